@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 #include "package_files.h"
 #include "setup/package_writer.h"
@@ -39,7 +40,7 @@ std::vector<RawRecord> split_package(const std::vector<std::uint8_t>& package,
     std::vector<RawRecord> records;
     for (; at + 33034 <= package.size(); at += 33034) {
         RawRecord r;
-        r.name_field.assign(package.begin() + at, package.begin() + at + 255);
+        r.name_field = std::string(reinterpret_cast<const char*>(package.data() + at), 255);
         r.length = le32(package, at + 255);
         r.data_field.assign(package.begin() + at + 259, package.begin() + at + 33026);
         r.kind = le32(package, at + 33026);
