@@ -1,0 +1,46 @@
+// ql_ktx: the tour builder. With a command word it runs that command
+// without a window; see `ql_ktx --help`.
+#include <cstdio>
+#include <iostream>
+#include <string_view>
+
+#include "builder/commands.h"
+#include "platform/cli.h"
+
+namespace {
+
+using tour::builder::Args;
+
+struct Command {
+    std::string_view name;
+    std::string_view synopsis;
+    int (*run)(const Args&);
+};
+
+// One row a command; a command's own file implements its function.
+const Command kCommands[] = {
+    {"version", "version                  print the program version",
+     [](const Args&) { std::puts("ql_ktx 0.1"); return 0; }},
+};
+
+void print_help() {
+    std::cout << "Usage: ql_ktx COMMAND [ARGUMENTS]\n"
+                 "The virtual tour builder. Commands:\n";
+    for (const auto& c : kCommands) std::cout << "  " << c.synopsis << '\n';
+    std::cout << "Exit status: 0 success, 1 error (message on stderr), 2 bad usage.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto args = tour::cli::arguments(argc, argv);
+    if (args.empty()) return tour::cli::bad_usage("ql_ktx", "no command given");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        print_help();
+        return tour::cli::kOk;
+    }
+    for (const auto& c : kCommands) {
+        if (c.name == args[0]) return c.run(Args(args.begin() + 1, args.end()));
+    }
+    return tour::cli::bad_usage("ql_ktx", "unknown command '" + args[0] + "'");
+}
