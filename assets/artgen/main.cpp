@@ -8,6 +8,9 @@
 
 #include "assets/art/file_formats.h"
 #include "assets/art/jpeg_file.h"
+#include "assets/artgen/click_sound.h"
+#include "assets/artgen/markers.h"
+#include "assets/artgen/pointers.h"
 #include "assets/artgen/skins.h"
 #include "assets/resource_names.h"
 
@@ -26,6 +29,23 @@ void write_skins(const std::string& dir) {
     }
 }
 
+void write_markers(const std::string& dir) {
+    using namespace tour::artgen;
+    const auto arrow_palette = marker_palette(false), object_palette = marker_palette(true);
+    for (int n = 0; n < kArrowCount; ++n)
+        tour::art::write_file(dir + "/arrow" + std::to_string(n) + ".bmp",
+                              tour::art::bmp8(kMarkerSize, kMarkerSize, arrow_picture(n), arrow_palette));
+    for (int n = 0; n < kObjectCount; ++n)
+        tour::art::write_file(dir + "/object" + std::to_string(n) + ".bmp",
+                              tour::art::bmp8(kMarkerSize, kMarkerSize, object_picture(n), object_palette));
+}
+
+void write_pointers_icon_and_sound(const std::string& dir) {
+    for (const auto& p : tour::artgen::draw_pointers()) tour::art::write_file(dir + "/" + p.name + ".cur", p.bytes);
+    tour::art::write_file(dir + "/MICO.ico", tour::artgen::draw_icon());
+    tour::art::write_file(dir + "/MOUSE.wav", tour::artgen::draw_click_sound());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +57,8 @@ int main(int argc, char** argv) {
     try {
         const std::string dir = argv[1];
         std::filesystem::create_directories(dir);
+        write_markers(dir);
+        write_pointers_icon_and_sound(dir);
         write_skins(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
