@@ -9,5 +9,5 @@ target_sources(tour_player_core PRIVATE
 
 tour_add_test(player_behaviour_tests
   SOURCES tests/hot_spots_test.cpp tests/navigation_test.cpp tests/auto_tour_test.cpp
-          tests/fake_frame.cpp
+          tests/harness.cpp tests/hover_where_drawn_test.cpp
   LIBS tour_player_core)

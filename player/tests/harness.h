@@ -1,6 +1,6 @@
 // A player without windows for the behaviour tests: a recording host, a
-// clock that advances 20 ms per step, generated pictures and a frame step
-// that moves the view as the renderer does.
+// clock that advances 20 ms per step, generated pictures and the
+// renderer's frame step.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -11,8 +11,8 @@
 
 namespace tour::player::testing {
 
-// Applies one frame's movement and zoom to the view, then records the
-// drawn yaw and pitch.
+// The renderer's frame step for a 400 x 300 view: movement, wrap, zoom
+// within the limits, pitch clamp, drawn yaw and pitch.
 void advance_frame(ViewState& v);
 
 struct Harness : TourHost {
