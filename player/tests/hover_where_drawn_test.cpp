@@ -46,7 +46,10 @@ TEST(HoverWhereDrawn, TheProjectedHoverPointLiesOnTheDrawnArrow) {
     TourController ctl(pv.view, host, {.panoramaCount = 2}, [] { return 5.0; }, [] { return 0.5; });
     ctl.set_view_size(400, 300);
     ctl.set_display_size(800, 600);  // shown at twice the size
-    ctl.panorama_loaded(1, {.picture = pic, .hotSpots = table});
+    PanoramaContent content;
+    content.picture = pic;
+    content.hotSpots = table;
+    ctl.panorama_loaded(1, content);
 
     int checked = 0;
     for (int k = 0; k < 4; ++k) {

@@ -111,6 +111,19 @@ TEST(Navigation, HomeTwiceStartsAndStopsZooming) {
     h.run(5);
     EXPECT_NEAR(h.view.hfov, hfov * std::pow(1.01f, 5), 1e-3);
 
+    // Held on, the zoom stops by itself at the limits.
+    h.ctl.command(id::kZoomIn);
+    h.run(400);
+    const float narrowest = h.view.hfov;
+    EXPECT_LE(narrowest, h.view.hfovMin);
+    EXPECT_GT(narrowest, h.view.hfovMin / 1.0101f);
+    h.run(20);
+    EXPECT_EQ(h.view.hfov, narrowest);
+    h.ctl.command(id::kZoomOut);
+    h.run(400);
+    EXPECT_GE(h.view.hfov, h.view.hfovMax);
+    EXPECT_LT(h.view.hfov, h.view.hfovMax * 1.0101f);
+
     // A stop in between does not leave the key half toggled.
     h.ctl.command(id::kZoomIn);
     h.ctl.command(id::kStop);
