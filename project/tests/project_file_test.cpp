@@ -401,3 +401,25 @@ TEST_F(ProjectFile, SavingReplacesTheFileWholeOrNotAtAll) {
 
 }  // namespace
 }  // namespace tour::project
+
+namespace tour::project {
+namespace {
+
+// The sample files of the fuzz corpus are laid out exactly as the writer
+// lays out a file: reading and writing them again gives the same bytes.
+TEST(ProjectFileSamples, ReadAndWrittenAgainByteForByte) {
+    for (const char* name : {"full.spi", "local.spi"}) {
+        std::filesystem::path file = std::filesystem::path(TOUR_SOURCE_DIR) / "project/tests/corpus" / name;
+        std::ifstream in(file, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        TourProject p;
+        ASSERT_TRUE(read_project_file(file, p).ok()) << name;
+        EXPECT_EQ(p.panoramaCount(), 2);
+        EXPECT_EQ(p.panorama(1).hotSpots[4].target, 2);
+        EXPECT_EQ(p.panorama(2).pitch, 0.1f);
+        EXPECT_EQ(ProjectWriter(p).text(kStamp), text) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tour::project
