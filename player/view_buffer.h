@@ -1,0 +1,51 @@
+// The 32-bit off-screen view: viewW x viewH pixels of (blue, green, red, 0),
+// bottom row first. The player keeps two, the current frame and the
+// previous one (for the cross-fade), each allocated once for the largest
+// view of 1,000,000 pixels.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace tour::player {
+
+inline constexpr std::int32_t kMaxViewPixels = 1'000'000;
+inline constexpr std::int32_t kInitialViewWidth = 400;
+inline constexpr std::int32_t kInitialViewHeight = 300;
+
+// The bitmap description the display step uses (40 bytes when stored).
+struct BitmapInfoHeader {
+    std::uint32_t size = 40;
+    std::int32_t width = 0;
+    std::int32_t height = 0;  // positive: bottom row first
+    std::uint16_t planes = 1;
+    std::uint16_t bitCount = 32;
+    std::uint32_t compression = 0;
+    std::uint32_t sizeImage = 0;
+    std::int32_t xPelsPerMeter = 0;
+    std::int32_t yPelsPerMeter = 0;
+    std::uint32_t clrUsed = 0;
+    std::uint32_t clrImportant = 0;
+};
+
+struct ViewBuffer {
+    std::int32_t width = kInitialViewWidth;
+    std::int32_t height = kInitialViewHeight;
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kMaxViewPixels, 0u);
+
+    std::uint32_t* row(std::int32_t j) { return pixels.data() + static_cast<std::size_t>(j) * width; }
+    const std::uint32_t* row(std::int32_t j) const {
+        return pixels.data() + static_cast<std::size_t>(j) * width;
+    }
+    BitmapInfoHeader header() const;
+};
+
+struct ViewBuffers {
+    ViewBuffer current;
+    ViewBuffer previous;
+};
+
+// Sets the view size of both buffers. Refuses sizes below 1 x 1 or above
+// 1,000,000 pixels and then keeps the old size (returns false).
+bool set_view_size(ViewBuffers& buffers, std::int32_t width, std::int32_t height);
+
+}  // namespace tour::player
