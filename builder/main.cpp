@@ -21,6 +21,9 @@ struct Command {
 const Command kCommands[] = {
     {"version", "version                  print the program version",
      [](const Args&) { std::puts("ql_ktx 0.1"); return 0; }},
+    {"dump", "dump PROJECT.spi         print a project as JSON", tour::builder::run_dump},
+    {"resave", "resave IN.spi OUT.spi [--local | --full]  read a project and write it again",
+     tour::builder::run_resave},
 };
 
 void print_help() {

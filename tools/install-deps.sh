@@ -11,6 +11,7 @@ packages=(
   libpng-dev
   libsdl2-mixer-dev libmpv-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
   xvfb xauth
 )
 

@@ -1,0 +1,68 @@
+// artgen: draws every picture, pointer, icon and sound that the programs
+// carry, into one folder, named after the resource each becomes. Run by the
+// build; the output depends only on this program's code.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "assets/art/file_formats.h"
+#include "assets/art/jpeg_file.h"
+#include "assets/artgen/click_sound.h"
+#include "assets/artgen/markers.h"
+#include "assets/artgen/pointers.h"
+#include "assets/artgen/skins.h"
+#include "assets/resource_names.h"
+
+namespace {
+
+void write_skins(const std::string& dir) {
+    for (int n = 0; n < tour::artgen::kSkinCount; ++n) {
+        const auto skin = tour::artgen::draw_skin(n);
+        const std::string name = tour::assets::skin_list_name(n);
+        // Skin pictures are stored upside down, as custom skins are.
+        tour::art::write_jpeg(dir + "/" + tour::assets::upper(tour::assets::skin_picture_name(name)) + ".jpg",
+                              tour::artgen::flatten(skin, tour::art::hex(0x000000)), 92, true);
+        const auto preview = tour::art::resample(tour::artgen::flatten(skin, tour::art::hex(0xECE9E2)), 200, 131);
+        tour::art::write_file(dir + "/" + tour::assets::upper(tour::assets::skin_preview_name(name)) + ".bmp",
+                              tour::art::bmp24(preview));
+    }
+}
+
+void write_markers(const std::string& dir) {
+    using namespace tour::artgen;
+    const auto arrow_palette = marker_palette(false), object_palette = marker_palette(true);
+    for (int n = 0; n < kArrowCount; ++n)
+        tour::art::write_file(dir + "/arrow" + std::to_string(n) + ".bmp",
+                              tour::art::bmp8(kMarkerSize, kMarkerSize, arrow_picture(n), arrow_palette));
+    for (int n = 0; n < kObjectCount; ++n)
+        tour::art::write_file(dir + "/object" + std::to_string(n) + ".bmp",
+                              tour::art::bmp8(kMarkerSize, kMarkerSize, object_picture(n), object_palette));
+}
+
+void write_pointers_icon_and_sound(const std::string& dir) {
+    for (const auto& p : tour::artgen::draw_pointers()) tour::art::write_file(dir + "/" + p.name + ".cur", p.bytes);
+    tour::art::write_file(dir + "/MICO.ico", tour::artgen::draw_icon());
+    tour::art::write_file(dir + "/MOUSE.wav", tour::artgen::draw_click_sound());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || std::string(argv[1]) == "--help") {
+        std::fputs("Usage: artgen OUTPUT_FOLDER\nDraws the artwork, pointers, icon and sounds.\n",
+                   argc == 2 ? stdout : stderr);
+        return argc == 2 ? 0 : 2;
+    }
+    try {
+        const std::string dir = argv[1];
+        std::filesystem::create_directories(dir);
+        write_markers(dir);
+        write_pointers_icon_and_sound(dir);
+        write_skins(dir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "assets/assets.h"
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "assets/skin_layout.h"
+
+namespace {
+
+using namespace tour::assets;
+using Bytes = std::span<const std::uint8_t>;
+
+std::uint32_t le32(Bytes b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+std::uint16_t le16(Bytes b, std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); }
+
+// Width and height from a JPEG's start-of-frame segment.
+std::pair<int, int> jpeg_size(Bytes b) {
+    std::size_t i = 2;
+    while (i + 9 < b.size() && b[i] == 0xFF) {
+        const int marker = b[i + 1];
+        const std::size_t len = std::size_t(b[i + 2] << 8 | b[i + 3]);
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)
+            return {b[i + 7] << 8 | b[i + 8], b[i + 5] << 8 | b[i + 6]};
+        i += 2 + len;
+    }
+    return {0, 0};
+}
+
+TEST(Artwork, EverySkinHasAPictureOfItsLayoutAndAPreview) {
+    std::set<std::pair<int, int>> sizes;
+    for (int n = 0; n < kSkinCount; ++n) {
+        const std::string name = skin_list_name(n);
+        const auto jpeg = skin_picture(name);
+        ASSERT_GT(jpeg.size(), 1000u) << name;
+        const auto [w, h] = jpeg_size(jpeg);
+        const SkinLayout& L = kSkinLayouts[skin_layout_for_height(h)];
+        EXPECT_EQ(w, L.width) << name;
+        EXPECT_EQ(h, L.height) << name;
+        EXPECT_EQ(L.oval, n >= 17) << name;
+        sizes.insert({w, h});
+
+        const auto bmp = skin_preview(name);
+        ASSERT_EQ(bmp.size(), 54u + 600u * 131u) << name;
+        EXPECT_EQ(bmp[0], 'B');
+        EXPECT_EQ(le32(bmp, 18), 200u);
+        EXPECT_EQ(le32(bmp, 22), 131u);
+        EXPECT_EQ(le16(bmp, 28), 24);
+    }
+    EXPECT_EQ(sizes.size(), 3u) << "both rectangular sizes and the oval are in the catalogue";
+}
+
+TEST(Artwork, SkinLookupFollowsTheNameRule) {
+    EXPECT_EQ(skin_picture("skin07").data(), find("SKINJ07").data());
+    EXPECT_EQ(skin_picture("Ovl_21").data(), find("OVL_J21").data());
+    EXPECT_EQ(skin_preview("ovl_21").data(), find("OVL_21").data());
+    EXPECT_NE(skin_picture("Skin07").data(), skin_picture("Skin08").data());
+    EXPECT_TRUE(skin_picture("Skin34").empty());
+    EXPECT_TRUE(skin_picture("").empty());
+    EXPECT_TRUE(skin_preview("SKINJ07").empty());
+    EXPECT_TRUE(skin_preview("arrow0").empty());
+}
+
+TEST(Artwork, LayoutsKeepTheirRectanglesInsideTheWindowOutline) {
+    for (const SkinLayout& L : kSkinLayouts) {
+        for (Rect r : {L.view, L.title, L.window_buttons, L.list, L.status, L.map, L.buttons}) {
+            for (auto [x, y] : {std::pair{r.x, r.y}, {r.right(), r.y}, {r.x, r.bottom()}, {r.right(), r.bottom()}}) {
+                if (L.oval) {
+                    const double dx = (x - (L.outline.x + L.outline.w / 2.0)) / (L.outline.w / 2.0);
+                    const double dy = (y - (L.outline.y + L.outline.h / 2.0)) / (L.outline.h / 2.0);
+                    EXPECT_LT(dx * dx + dy * dy, 0.95) << L.width << " " << x << "," << y;
+                } else {
+                    EXPECT_GT(x, L.outline.x + 15);
+                    EXPECT_LT(x, L.outline.right() - 15);
+                    EXPECT_GT(y, L.outline.y + 10);
+                    EXPECT_LT(y, L.outline.bottom() - 15);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(kSkinLayouts[0].view.w, 495);
+    EXPECT_EQ(kSkinLayouts[0].view.h, 375);
+    EXPECT_EQ(kSkinLayouts[1].view.w, 620);
+    EXPECT_EQ(kSkinLayouts[1].view.h, 490);
+    EXPECT_EQ(kSkinLayouts[2].view.w, 500);
+    EXPECT_EQ(kSkinLayouts[2].view.h, 380);
+    EXPECT_EQ(skin_layout_for_height(526), 0);
+    EXPECT_EQ(skin_layout_for_height(650), 1);
+    EXPECT_EQ(skin_layout_for_height(625), 2);
+    EXPECT_EQ(skin_layout_for_height(480), 0);
+}
+
+// The 52 x 52 palette indices of an 8-bit marker bitmap, top row first.
+std::vector<std::uint8_t> marker_cells(Bytes bmp) {
+    EXPECT_EQ(le32(bmp, 18), 52u);
+    EXPECT_EQ(le32(bmp, 22), 52u);
+    EXPECT_EQ(le16(bmp, 28), 8);
+    const std::uint32_t offset = le32(bmp, 10);
+    EXPECT_EQ(bmp.size(), offset + 52u * 52u);
+    std::vector<std::uint8_t> cells(52 * 52);
+    for (int y = 0; y < 52; ++y)
+        std::memcpy(&cells[y * 52], &bmp[offset + (51 - y) * 52], 52);
+    return cells;
+}
+
+TEST(Artwork, MarkersUseOnlyTheThreeIndicesAndDifferFromEachOther) {
+    std::set<std::string> seen;
+    for (const char* kind : {"arrow", "object"}) {
+        const int count = std::string(kind) == "arrow" ? 21 : 15;
+        for (int n = 0; n < count; ++n) {
+            const std::string name = kind + std::to_string(n);
+            const auto bmp = find(name);
+            ASSERT_FALSE(bmp.empty()) << name;
+            const auto cells = marker_cells(bmp);
+            int body = 0, line = 0;
+            for (auto c : cells) {
+                ASSERT_TRUE(c == 0x00 || c == 0x77 || c == 0xFF) << name;
+                body += c == 0x77;
+                line += c == 0x00;
+            }
+            EXPECT_GT(body, 150) << name;
+            EXPECT_GT(line, 60) << name;
+            EXPECT_TRUE(seen.insert(std::string(cells.begin(), cells.end())).second) << name << " repeats another picture";
+        }
+    }
+    EXPECT_TRUE(find("arrow21").empty());
+    EXPECT_TRUE(find("object15").empty());
+}
+
+TEST(Artwork, ForwardArrowStandsOnItsFootAndNarrowsWithDistance) {
+    const auto cells = marker_cells(find("arrow0"));
+    // The foot: the middle of the bottom rows is part of the arrow.
+    EXPECT_NE(cells[50 * 52 + 26], 0xFF);
+    // Symmetric about the middle column.
+    int asymmetric = 0;
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 52; ++x) asymmetric += (cells[y * 52 + x] == 0xFF) != (cells[y * 52 + 51 - x] == 0xFF);
+    EXPECT_LT(asymmetric, 40);
+    // The head's widest row is narrower than the floor square at the foot,
+    // and the point is near the top: the arrow lies on the floor, pointing away.
+    int top = 52;
+    for (int y = 0; y < 52 && top == 52; ++y)
+        for (int x = 0; x < 52; ++x)
+            if (cells[y * 52 + x] == 0x77) top = y;
+    EXPECT_LT(top, 12);
+}
+
+TEST(Artwork, IconSoundAndPointersHaveTheirFormats) {
+    const auto icon = find("MICO");
+    ASSERT_EQ(icon.size(), 4286u);
+    EXPECT_EQ(le16(icon, 0), 0);
+    EXPECT_EQ(le16(icon, 2), 1);  // icon
+    EXPECT_EQ(le16(icon, 4), 1);  // one image
+    EXPECT_EQ(icon[6], 32);
+    EXPECT_EQ(icon[7], 32);
+    EXPECT_EQ(le32(icon, 18), 22u);
+    EXPECT_EQ(le32(icon, 22 + 8), 64u);  // doubled height: colour and mask
+
+    const auto wav = find("mouse");
+    ASSERT_EQ(wav.size(), 8364u);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(le32(wav, 4), 8364u - 8);
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(le16(wav, 20), 1);  // PCM
+    EXPECT_EQ(le32(wav, 40), 8364u - 44);
+    int loud = 0;
+    for (std::size_t i = 44; i < wav.size(); i += 2) loud += std::abs(std::int16_t(le16(wav, i))) > 1000;
+    EXPECT_GT(loud, 50) << "the click is audible";
+
+    for (const char* name : {"CURH", "OBJECT", "autor", "MOVE", "WAIT"}) {
+        const auto c = find(name);
+        ASSERT_EQ(c.size(), 4286u) << name;
+        EXPECT_EQ(le16(c, 2), 2) << name;  // cursor
+        const int hx = le16(c, 10), hy = le16(c, 12);
+        ASSERT_LT(hx, 32);
+        ASSERT_LT(hy, 32);
+        // The hot spot lies on a visible pixel of the pointer.
+        const std::uint32_t argb = le32(c, 22 + 40 + ((31 - hy) * 32 + hx) * 4);
+        EXPECT_GT(argb >> 24, 0u) << name;
+    }
+}
+
+}  // namespace

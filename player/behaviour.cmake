@@ -1,0 +1,13 @@
+# Navigation, hot spots and the automatic tour: Qt-free parts of the
+# player core, and their tests.
+target_sources(tour_player_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/hot_spots.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/project_to_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tour_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hot_spot_behaviour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/auto_tour.cpp)
+
+tour_add_test(player_behaviour_tests
+  SOURCES tests/hot_spots_test.cpp tests/navigation_test.cpp tests/auto_tour_test.cpp
+          tests/harness.cpp tests/hover_where_drawn_test.cpp
+  LIBS tour_player_core)

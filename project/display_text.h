@@ -1,0 +1,17 @@
+// Texts of the project as UTF-8 for showing them. On this platform texts
+// are UTF-8; a text that is not valid UTF-8 comes from an older system and
+// is taken as Windows-1252.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tour::project {
+
+// True when `text` is well-formed UTF-8.
+bool is_valid_utf8(std::string_view text);
+
+// `text` unchanged when it is valid UTF-8, otherwise decoded byte by byte
+// as Windows-1252.
+std::string display_text(std::string_view text);
+
+}  // namespace tour::project
