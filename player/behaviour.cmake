@@ -5,9 +5,11 @@ target_sources(tour_player_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/project_to_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tour_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hot_spot_behaviour.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/auto_tour.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/auto_tour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/saver_switch.cpp)
 
 tour_add_test(player_behaviour_tests
   SOURCES tests/hot_spots_test.cpp tests/navigation_test.cpp tests/auto_tour_test.cpp
           tests/harness.cpp tests/hover_where_drawn_test.cpp
+          tests/saver_switch_test.cpp
   LIBS tour_player_core)
