@@ -58,9 +58,16 @@ std::string parse(const Args& args, CompileArgs& out) {
 
 // The message box of an outcome as one line: "Caption: text".
 std::string one_line(const package::CompileMessage& m) {
-    std::string text = m.text;
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
-    return m.caption + ": " + text;
+    std::string line = m.caption + ": ";
+    for (std::size_t i = 0; i < m.text.size(); ++i) {
+        if (m.text[i] == '\r' && i + 1 < m.text.size() && m.text[i + 1] == '\n') {
+            line += ' ';
+            ++i;
+        } else {
+            line += m.text[i];
+        }
+    }
+    return line;
 }
 
 int run_and_wait(const fs::path& program) {
