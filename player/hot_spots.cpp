@@ -15,20 +15,6 @@ std::int32_t read_i32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::int32_t>(v);
 }
 
-std::string read_text(std::span<const std::uint8_t> b, std::size_t at, std::size_t width) {
-    std::string s;
-    for (std::size_t k = 0; k < width && at + k < b.size(); ++k)
-        s.push_back(static_cast<char>(b[at + k]));
-    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
-    while (!s.empty() && blank(s.back())) s.pop_back();
-    std::size_t first = 0;
-    while (first < s.size() && blank(s[first])) ++first;
-    return s.substr(first);
-}
-
-constexpr std::size_t kEntrySize = 204;
-constexpr std::size_t kWaySize = 48;
-
 // A row rescaled for pictures wider than twice their height, then kept
 // within 25..H + 25.
 int fitted_row(long long row, int width, int height) {
@@ -47,31 +33,6 @@ int wrapped_column(long long column, int width) {
 }
 
 }  // namespace
-
-HotSpotTable parse_hot_spot_table(std::span<const std::uint8_t> b) {
-    HotSpotTable t;
-    for (int k = 0; k < kHotSpotCount; ++k) {
-        const std::size_t at = k * kEntrySize;
-        HotSpotEntry& e = t.entries[k];
-        e.x = read_i32(b, at);
-        e.rowFromBottom = read_i32(b, at + 4);
-        e.arrivalYaw = read_i32(b, at + 8);
-        e.target = read_i32(b, at + 12);
-        e.name = read_text(b, at + 16, 40);
-        e.arrow = read_i32(b, at + 56);
-        for (int w = 0; w < kWayCount; ++w) {
-            const std::size_t wat = at + 60 + w * kWaySize;
-            e.ways[w].name = read_text(b, wat, 40);
-            e.ways[w].target = read_i32(b, wat + 40);
-            e.ways[w].yaw = read_i32(b, wat + 44);
-        }
-    }
-    const std::uint32_t pitchBits = static_cast<std::uint32_t>(read_i32(b, 7 * kEntrySize));
-    std::memcpy(&t.startPitch, &pitchBits, sizeof pitchBits);
-    if (!std::isfinite(t.startPitch)) t.startPitch = 0.0f;
-    t.compass = read_i32(b, 7 * kEntrySize + 4);
-    return t;
-}
 
 Mask mask_from_indices(std::span<const std::uint8_t> indices) {
     Mask m{};

@@ -46,9 +46,6 @@ struct HotSpotTable {
     std::int32_t compass = 0;
 };
 
-// Reads a stored table; missing bytes read as zero, texts are trimmed of
-// spaces and zero bytes.
-HotSpotTable parse_hot_spot_table(std::span<const std::uint8_t> bytes);
 
 // An object marker as far as stamping and hover need it.
 struct ObjectMarker {

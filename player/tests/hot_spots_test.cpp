@@ -4,7 +4,11 @@
 
 #include <cstring>
 
+#include <limits>
+
+#include "package/hot_spot_table.h"
 #include "player/tests/harness.h"
+#include "player/tour_content.h"
 
 namespace tour::player {
 namespace {
@@ -14,27 +18,17 @@ using testing::Harness;
 void put_i32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v) {
     for (int k = 0; k < 4; ++k) b[at + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
 }
-void put_text(std::vector<std::uint8_t>& b, std::size_t at, std::size_t width, const std::string& s) {
-    std::memset(&b[at], ' ', width);
-    std::memcpy(&b[at], s.data(), std::min(width, s.size()));
-}
 
-TEST(HotSpotTable, ReadsEntriesWaysAndStartPitch) {
-    std::vector<std::uint8_t> b(kHotSpotTableSize, 0);
-    put_i32(b, 204 + 0, 700);
-    put_i32(b, 204 + 4, 300);
-    put_i32(b, 204 + 8, -45);
-    put_i32(b, 204 + 12, 3);
-    put_text(b, 204 + 16, 40, "Hall");
-    put_i32(b, 204 + 56, 7);
-    put_text(b, 204 + 60 + 48, 40, "garden");
-    put_i32(b, 204 + 60 + 48 + 40, 2);
-    put_i32(b, 204 + 60 + 48 + 44, 90);
-    const float pitch = -12.5f;
-    std::memcpy(&b[1428], &pitch, 4);
-    put_i32(b, 1432, 170);
+TEST(HotSpotTable, ReadsTheStoredTable) {
+    package::HotSpotTable stored;
+    stored.spots[1] = {.column = 700, .row_from_bottom = 300, .yaw = -45, .target = 3,
+                       .name = "Hall", .arrow = 7, .ways = {}};
+    stored.spots[1].ways[1] = {"garden", 2, 90};
+    stored.pitch = -12.5f;
+    stored.compass = 170;
+    const auto bytes = package::encode_hot_spot_table(stored);
 
-    const HotSpotTable t = parse_hot_spot_table(b);
+    const HotSpotTable t = hot_spot_table(package::decode_hot_spot_table(bytes));
     const HotSpotEntry& e = t.entries[1];
     EXPECT_EQ(e.x, 700);
     EXPECT_EQ(e.rowFromBottom, 300);
@@ -49,11 +43,27 @@ TEST(HotSpotTable, ReadsEntriesWaysAndStartPitch) {
     EXPECT_EQ(t.startPitch, -12.5f);
     EXPECT_EQ(t.compass, 170);
 
-    // A cut table reads as zeros where bytes are missing.
-    const HotSpotTable cut = parse_hot_spot_table(std::span(b).first(210));
-    EXPECT_EQ(cut.entries[1].x, 700);
-    EXPECT_EQ(cut.entries[1].target, 0);
-    EXPECT_EQ(cut.startPitch, 0.0f);
+    // A start pitch that is not a number is read as level.
+    stored.pitch = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(hot_spot_table(stored).startPitch, 0.0f);
+}
+
+TEST(TourSettings, TakesTheOptionsWithSaneDefaults) {
+    package::TourOptions o{};
+    o.SPD = 12; o.ROT = 30; o.DRV = 1; o.AVO = 1; o.DAR = 1; o.VAC = 4; o.FLS = 1;
+    TourSettings s = tour_settings(o, 5, true);
+    EXPECT_EQ(s.panoramaCount, 5);
+    EXPECT_EQ(s.spd, 12);
+    EXPECT_EQ(s.rot, 30);
+    EXPECT_EQ(s.drv, 1);
+    EXPECT_EQ(s.dar, 1);
+    EXPECT_TRUE(s.showHotSpots);
+    EXPECT_TRUE(s.plasma);
+    o.SPD = 9999; o.ROT = 0; o.FLS = 0;
+    s = tour_settings(o, 5, false);
+    EXPECT_EQ(s.spd, 3);
+    EXPECT_EQ(s.rot, 5000);
+    EXPECT_FALSE(s.showHotSpots);
 }
 
 TEST(ArrowMasks, IndicesBecomeOutlineBodyAndTransparent) {
