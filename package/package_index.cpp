@@ -3,31 +3,75 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tour::package {
 
 namespace {
 
-// The bytes are examined in windows small enough to stay in the cache
-// while both texts are looked for in them: one pass over the file.
-constexpr std::size_t kWindow = 256 * 1024;
-
-// Finds every occurrence of `needle` that starts in [from, window_end),
-// looking at most `needle.size() - 1` bytes past the window. Returns the
-// position to continue from in the next window.
+// Calls on_match(position) for every occurrence of `needle` (at least two
+// bytes long) in `bytes`, in order.
 template <typename OnMatch>
-std::size_t scan_window(std::span<const std::uint8_t> bytes, std::string_view needle,
-                        std::size_t from, std::size_t window_end, OnMatch on_match) {
-    const std::size_t limit = std::min(bytes.size(), window_end + needle.size() - 1);
-    while (from < limit && limit - from >= needle.size()) {
-        const void* hit = ::memmem(bytes.data() + from, limit - from, needle.data(), needle.size());
+void find_all(std::span<const std::uint8_t> bytes, std::string_view needle, OnMatch on_match) {
+    std::size_t from = 0;
+    while (bytes.size() - from >= needle.size()) {
+        const void* hit =
+            ::memmem(bytes.data() + from, bytes.size() - from, needle.data(), needle.size());
         if (hit == nullptr) break;
-        std::size_t at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - bytes.data());
+        const auto at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - bytes.data());
         on_match(at);
-        from = at + needle.size();
+        from = at + 1;
     }
-    return std::max(from, window_end);
 }
+
+#if defined(__SSE2__)
+// Both texts in one pass: 16 positions at a time are candidates when
+// their first byte and their last byte match (as in the SIMD variant of
+// substring search by Mula), and only candidates are compared in full.
+// Neither text can overlap itself, so every occurrence is also one of the
+// split rule's non-overlapping occurrences.
+template <typename OnA, typename OnB>
+void find_both(std::span<const std::uint8_t> bytes, std::string_view a, std::string_view b,
+               OnA on_a, OnB on_b) {
+    const std::uint8_t* p = bytes.data();
+    const std::size_t n = bytes.size();
+    const std::size_t reach = std::max(a.size(), b.size());
+    const __m128i a_first = _mm_set1_epi8(a.front()), a_last = _mm_set1_epi8(a.back());
+    const __m128i b_first = _mm_set1_epi8(b.front()), b_last = _mm_set1_epi8(b.back());
+    std::size_t i = 0;
+    for (; i + 16 + reach <= n; i += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i end_a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + a.size() - 1));
+        const __m128i end_b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + b.size() - 1));
+        unsigned ma = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(first, a_first), _mm_cmpeq_epi8(end_a, a_last))));
+        unsigned mb = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(first, b_first), _mm_cmpeq_epi8(end_b, b_last))));
+        for (; ma != 0; ma &= ma - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(ma));
+            if (std::memcmp(p + at, a.data(), a.size()) == 0) on_a(at);
+        }
+        for (; mb != 0; mb &= mb - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mb));
+            if (std::memcmp(p + at, b.data(), b.size()) == 0) on_b(at);
+        }
+    }
+    // The last few positions, where a 16-byte look-ahead would run past the end.
+    auto tail = bytes.subspan(std::min(i, n));
+    find_all(tail, a, [&](std::size_t at) { on_a(i + at); });
+    find_all(tail, b, [&](std::size_t at) { on_b(i + at); });
+}
+#else
+template <typename OnA, typename OnB>
+void find_both(std::span<const std::uint8_t> bytes, std::string_view a, std::string_view b,
+               OnA on_a, OnB on_b) {
+    find_all(bytes, a, on_a);
+    find_all(bytes, b, on_b);
+}
+#endif
 
 }  // namespace
 
@@ -46,14 +90,7 @@ PackageIndex::PackageIndex(std::span<const std::uint8_t> bytes) : bytes_(bytes) 
                 return;
             }
     };
-    auto on_separator = [&](std::size_t at) { separators_.push_back(at); };
-
-    std::size_t marker_from = 0, sep_from = 0;
-    for (std::size_t start = 0; start < bytes_.size(); start += kWindow) {
-        std::size_t end = std::min(bytes_.size(), start + kWindow);
-        marker_from = scan_window(bytes_, marker_head, marker_from, end, on_marker);
-        sep_from = scan_window(bytes_, sep, sep_from, end, on_separator);
-    }
+    find_both(bytes_, marker_head, sep, on_marker, [&](std::size_t at) { separators_.push_back(at); });
 }
 
 std::span<const std::uint8_t> PackageIndex::split_piece(const std::vector<std::size_t>& at,
