@@ -1,8 +1,11 @@
 // The panorama picture as the renderers read it: 32-bit pixels (blue,
-// green, red, 0), bottom row first, followed by one spare zero row that the
-// bilinear step may read above the top row.
+// green, red, fourth byte), bottom row first, followed by at least one
+// spare zero row that the bilinear step may read above the top row. The
+// pixels stay where the decoder put them; `owner` keeps them alive.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace tour::player {
@@ -10,7 +13,8 @@ namespace tour::player {
 struct SourceImage {
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::vector<std::uint32_t> pixels;  // (height + 1) * width, the last row zero
+    std::span<const std::uint32_t> pixels;  // at least (height + 1) * width
+    std::shared_ptr<const void> owner;
 
     bool empty() const { return width < 1 || height < 1; }
 };
@@ -19,5 +23,10 @@ struct SourceImage {
 // empty image when the sizes do not match the pixel count.
 SourceImage make_source_image(std::int32_t width, std::int32_t height,
                               std::vector<std::uint32_t> bottom_up_pixels);
+
+// Wraps pixels held elsewhere: `pixels` must hold at least (height + 1)
+// rows, the last of them zero. Returns an empty image otherwise.
+SourceImage wrap_source_image(std::int32_t width, std::int32_t height,
+                              std::span<const std::uint32_t> pixels, std::shared_ptr<const void> owner);
 
 }  // namespace tour::player
