@@ -99,7 +99,7 @@ void BM_Remap(benchmark::State& state) {
         }
     cv::Mat map1, map2;
     cv::convertMaps(mapX, mapY, map1, map2, CV_16SC2, interpolation == cv::INTER_NEAREST);
-    const cv::Mat src(kPanoramaH, kPanoramaW, CV_8UC4, const_cast<std::uint32_t*>(panorama().pixels.data()));
+    const cv::Mat src(kPanoramaH, kPanoramaW, CV_8UC4, panorama().pixels.data());
     cv::Mat dst(h, w, CV_8UC4);
     for (auto _ : state) {
         cv::remap(src, dst, map1, map2, interpolation, cv::BORDER_WRAP);

@@ -10,12 +10,12 @@ SourceImage make_source_image(std::int32_t width, std::int32_t height,
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return {};
     pixels.resize(pixels.size() + static_cast<std::size_t>(width), 0u);
-    auto owned = std::make_shared<const std::vector<std::uint32_t>>(std::move(pixels));
+    auto owned = std::make_shared<std::vector<std::uint32_t>>(std::move(pixels));
     return wrap_source_image(width, height, *owned, owned);
 }
 
 SourceImage wrap_source_image(std::int32_t width, std::int32_t height,
-                              std::span<const std::uint32_t> pixels, std::shared_ptr<const void> owner) {
+                              std::span<std::uint32_t> pixels, std::shared_ptr<void> owner) {
     if (width < 1 || height < 1) return {};
     const std::size_t rows = static_cast<std::size_t>(height) + 1;
     const std::size_t needed = rows * static_cast<std::size_t>(width);

@@ -1,7 +1,8 @@
 // The panorama picture as the renderers read it: 32-bit pixels (blue,
 // green, red, fourth byte), bottom row first, followed by at least one
 // spare zero row that the bilinear step may read above the top row. The
-// pixels stay where the decoder put them; `owner` keeps them alive.
+// pixels stay where the decoder put them; `owner` keeps them alive. They
+// are writable so that hot-spot arrows can be stamped into the picture.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -13,8 +14,8 @@ namespace tour::player {
 struct SourceImage {
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::span<const std::uint32_t> pixels;  // at least (height + 1) * width
-    std::shared_ptr<const void> owner;
+    std::span<std::uint32_t> pixels;  // at least (height + 1) * width
+    std::shared_ptr<void> owner;
 
     bool empty() const { return width < 1 || height < 1; }
 };
@@ -27,6 +28,6 @@ SourceImage make_source_image(std::int32_t width, std::int32_t height,
 // Wraps pixels held elsewhere: `pixels` must hold at least (height + 1)
 // rows, the last of them zero. Returns an empty image otherwise.
 SourceImage wrap_source_image(std::int32_t width, std::int32_t height,
-                              std::span<const std::uint32_t> pixels, std::shared_ptr<const void> owner);
+                              std::span<std::uint32_t> pixels, std::shared_ptr<void> owner);
 
 }  // namespace tour::player

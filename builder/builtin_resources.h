@@ -1,0 +1,18 @@
+// The compiler's built-in data as the builder carries it: the player from
+// the carried programs, the skins, click sound and icon from the artwork
+// resources, and the installer embedded at build time.
+#pragma once
+#include "package/compiler_resources.h"
+
+namespace tour::builder {
+
+class BuiltinResources : public package::CompilerResources {
+public:
+    std::span<const std::uint8_t> player() const override;
+    std::span<const std::uint8_t> skin(std::string_view resource_name) const override;
+    std::span<const std::uint8_t> click_sound() const override;
+    std::span<const std::uint8_t> default_icon() const override;
+    std::span<const std::uint8_t> installer() const override;
+};
+
+}  // namespace tour::builder

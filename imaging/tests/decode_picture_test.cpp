@@ -1,0 +1,248 @@
+#include "imaging/decode_picture.h"
+
+#include <cstring>
+#include <random>
+
+#include <jpeglib.h>
+
+#include <gtest/gtest.h>
+
+#include "imaging/tests/test_pictures.h"
+
+namespace tour::imaging {
+namespace {
+
+using testing::Bytes;
+using testing::Rgb;
+using testing::RgbPicture;
+
+// Colour of picture pixel (x, y) (from the top) in a decoded image.
+Rgb pixel(const PixelImage& img, int x, int y) {
+    const std::uint8_t* p = img.row(y) + x * (img.bits_per_pixel / 8);
+    return Rgb{p[2], p[1], p[0]};
+}
+
+void expect_same_pixels(const PixelImage& img, const RgbPicture& expected) {
+    ASSERT_EQ(img.width, expected.width);
+    ASSERT_EQ(img.height, expected.height);
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x)
+            ASSERT_EQ(pixel(img, x, y), expected.at(x, y)) << "at " << x << "," << y;
+}
+
+// Rewrites the size in a JPEG's SOF0 header.
+Bytes with_jpeg_size(Bytes jpeg, int width, int height) {
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8), jpeg[i + 6] = height & 0xFF;
+            jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8), jpeg[i + 8] = width & 0xFF;
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no SOF";
+    return jpeg;
+}
+
+class DecodeTest : public ::testing::Test {
+protected:
+    RgbPicture picture = testing::sample_picture(37, 21);  // odd sizes: padded rows, partial blocks
+};
+
+TEST_F(DecodeTest, JpegDecodesExactlyAsLibjpegInEveryLayout) {
+    for (bool progressive : {false, true}) {
+        Bytes jpeg = testing::libjpeg_encode(picture, 90, progressive);
+        RgbPicture reference;
+        ASSERT_TRUE(testing::libjpeg_decode(jpeg, reference));
+        for (PixelFormat f : {PixelFormat{32, false}, PixelFormat{32, true}, PixelFormat{24, false},
+                              PixelFormat{24, true}}) {
+            auto img = decode_picture(jpeg, f);
+            ASSERT_TRUE(img) << "progressive " << progressive;
+            EXPECT_EQ(img->bits_per_pixel, f.bits_per_pixel);
+            EXPECT_EQ(img->stride % 4, 0u);
+            expect_same_pixels(*img, reference);
+        }
+    }
+}
+
+TEST_F(DecodeTest, GifAndBmpDecodeLosslessly) {
+    RgbPicture few = testing::make_picture(29, 13, [](int x, int y) {
+        return Rgb{static_cast<std::uint8_t>(x % 16 * 16), static_cast<std::uint8_t>(y * 16), 77};  // 208 colours
+    });
+    auto gif = decode_picture(testing::giflib_encode(few), PixelFormat{32, false});
+    ASSERT_TRUE(gif);
+    expect_same_pixels(*gif, few);
+    for (bool top_down : {false, true}) {
+        auto bmp = decode_picture(testing::bmp_encode_24(picture, top_down), PixelFormat{24, true});
+        ASSERT_TRUE(bmp);
+        expect_same_pixels(*bmp, picture);
+    }
+}
+
+TEST_F(DecodeTest, RequestCodesGiveTheDocumentedLayouts) {
+    Bytes jpeg = testing::libjpeg_encode(picture, 90, false);
+    struct Row {
+        Caller caller;
+        int code;
+        int bits;
+        bool bottom_up;
+    } rows[] = {{Caller::Builder, 0, 32, false}, {Caller::Builder, 2, 32, false}, {Caller::Builder, 1, 24, true},
+                {Caller::Builder, 3, 24, true},  {Caller::Player, 0, 32, true},   {Caller::Player, 2, 32, true},
+                {Caller::Player, 1, 24, false},  {Caller::Player, 3, 24, false},  {Caller::Player, 5, 32, false}};
+    for (const Row& r : rows) {
+        PixelImage img;
+        std::uint8_t* first = nullptr;
+        std::int32_t w = 0, h = 0;
+        EXPECT_EQ(DecodePicture(jpeg, img, first, w, h, r.code, r.caller), 0);
+        ASSERT_EQ(w, 37);
+        ASSERT_EQ(h, 21);
+        EXPECT_EQ(first, img.data());
+        EXPECT_EQ(img.bits_per_pixel, r.bits);
+        EXPECT_EQ(img.bottom_up, r.bottom_up);
+        // The first bytes are the top-left pixel, or the bottom-left one for
+        // bottom-first rows; 32-bit pixels carry 0xFF in the fourth byte.
+        RgbPicture ref;
+        testing::libjpeg_decode(jpeg, ref);
+        Rgb first_pixel = ref.at(0, r.bottom_up ? 20 : 0);
+        EXPECT_EQ((Rgb{first[2], first[1], first[0]}), first_pixel);
+        if (r.bits == 32) {
+            EXPECT_EQ(first[3], 0xFF);
+        }
+        // Spare zero rows follow the last stored row.
+        const std::uint8_t* spare = img.stored_row(h);
+        for (std::size_t i = 0; i < img.stride * kSpareRows; ++i) ASSERT_EQ(spare[i], 0);
+    }
+    for (int code : {-1, 6, 99}) EXPECT_FALSE(request_for(Caller::Player, code));
+    EXPECT_FALSE(request_for(Caller::Builder, 5));
+}
+
+TEST_F(DecodeTest, SizeOnlyRequestReadsTheHeaderAndAllocatesNothing) {
+    Bytes big = with_jpeg_size(testing::libjpeg_encode(picture, 90, false), 6000, 3000);
+    PixelImage img;
+    std::uint8_t* first = nullptr;
+    std::int32_t w = 0, h = 0;
+    DecodePicture(big, img, first, w, h, 4, Caller::Builder);
+    EXPECT_EQ(w, 6000);
+    EXPECT_EQ(h, 3000);
+    EXPECT_TRUE(img.empty());
+    EXPECT_EQ(first, nullptr);
+}
+
+TEST_F(DecodeTest, FailuresLeaveEveryOutputUntouched) {
+    Bytes jpeg = testing::libjpeg_encode(picture, 90, false);
+    Bytes text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'};
+    Bytes truncated_gif = testing::giflib_encode(picture);
+    truncated_gif.resize(truncated_gif.size() / 2);
+    Bytes truncated_bmp = testing::bmp_encode_24(picture, false);
+    truncated_bmp.resize(truncated_bmp.size() - 10);
+    const Bytes bad[] = {text,
+                         {},
+                         Bytes(jpeg.begin(), jpeg.begin() + 20),  // header cut short
+                         with_jpeg_size(jpeg, 30001, 10),         // over 30,000 a side
+                         with_jpeg_size(jpeg, 25000, 25000),      // over 500 megapixels
+                         with_jpeg_size(jpeg, 0, 10),
+                         truncated_gif,
+                         truncated_bmp};
+    PixelImage img;
+    std::uint8_t* first = nullptr;
+    std::int32_t w = 0, h = 0;
+    DecodePicture(jpeg, img, first, w, h, 0);
+    const std::uint8_t* kept = img.data();
+    for (const Bytes& b : bad) {
+        for (int code : {0, 1, 4}) {
+            std::int32_t w2 = 5, h2 = 6;
+            DecodePicture(b, img, first, w2, h2, code);
+            EXPECT_EQ(w2, 5) << "input " << (&b - bad) << " request " << code;
+            EXPECT_EQ(h2, 6);
+            EXPECT_EQ(img.data(), kept);
+            EXPECT_EQ(first, kept);
+        }
+    }
+}
+
+TEST_F(DecodeTest, BytesAfterThePictureAreIgnored) {
+    Bytes jpeg = testing::libjpeg_encode(picture, 90, false);
+    RgbPicture reference;
+    testing::libjpeg_decode(jpeg, reference);
+    for (const char* tail : {"          ", "Zodev:PAN\xFF\xD8\xFF\xE0 more data"}) {
+        Bytes padded = jpeg;
+        padded.insert(padded.end(), tail, tail + std::strlen(tail));
+        auto img = decode_picture(padded, PixelFormat{32, false});
+        ASSERT_TRUE(img);
+        expect_same_pixels(*img, reference);
+    }
+}
+
+TEST_F(DecodeTest, DamagedJpegsNeverCrash) {
+    for (bool progressive : {false, true}) {
+        Bytes jpeg = testing::libjpeg_encode(picture, 90, progressive);
+        for (std::size_t cut = 0; cut < jpeg.size(); cut += 7) {
+            Bytes part(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(cut));
+            auto img = decode_picture(part, PixelFormat{32, true});
+            if (img) {
+                EXPECT_EQ(img->width, 37);  // a cut scan decodes with grey blocks
+            }
+        }
+        std::mt19937 rng(3);
+        for (int round = 0; round < 300; ++round) {
+            Bytes damaged = jpeg;
+            for (int k = 0; k < 4; ++k) damaged[rng() % damaged.size()] = static_cast<std::uint8_t>(rng());
+            (void)decode_picture(damaged, PixelFormat{24, false});
+        }
+    }
+}
+
+// A progressive picture with one scan per coefficient and component: 190
+// scans, over the limit of 100.
+TEST_F(DecodeTest, TooManyScansAreRefused) {
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back(jpeg_scan_info{3, {0, 1, 2, 0}, 0, 0, 0, 0});
+    for (int c = 0; c < 3; ++c)
+        for (int k = 1; k < 64; ++k) scans.push_back(jpeg_scan_info{1, {c, 0, 0, 0}, k, k, 0, 0});
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = 16;
+    cinfo.image_height = 16;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    cinfo.scan_info = scans.data();
+    cinfo.num_scans = static_cast<int>(scans.size());
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<std::uint8_t> row(48, 100);
+    while (cinfo.next_scanline < 16) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    Bytes many(mem, mem + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(mem);
+    RgbPicture check;
+    ASSERT_TRUE(testing::libjpeg_decode(many, check));  // a valid file
+    EXPECT_FALSE(decode_picture(many, PixelFormat{32, false}));
+    EXPECT_TRUE(picture_size(many));  // the header alone is fine
+}
+
+TEST_F(DecodeTest, LogoConverterCopyWritesOnlyIntoABufferThatFits) {
+    Bytes bmp = testing::bmp_encode_24(picture, false);
+    std::vector<std::uint8_t> buffer(37 * 21 * 4, 0xEE);
+    std::int32_t w = 0, h = 0;
+    EXPECT_TRUE(DecodePictureInto(bmp, buffer, w, h));
+    EXPECT_EQ(w, 37);
+    EXPECT_EQ(h, 21);
+    Rgb top_left = picture.at(0, 0);
+    EXPECT_EQ((Rgb{buffer[2], buffer[1], buffer[0]}), top_left);
+    std::vector<std::uint8_t> small(100, 0xEE);
+    w = h = 0;
+    EXPECT_FALSE(DecodePictureInto(bmp, small, w, h));
+    EXPECT_EQ(w, 37);  // the size is still reported, as the caller shows it
+    EXPECT_EQ(small, std::vector<std::uint8_t>(100, 0xEE));
+}
+
+}  // namespace
+}  // namespace tour::imaging
