@@ -6,6 +6,8 @@
 // check of the processor.
 #include <immintrin.h>
 
+#include <vector>
+
 #include "player/draft_renderer.h"
 #include "player/pixel_mapping.h"
 #include "player/smooth_renderer.h"
@@ -79,6 +81,15 @@ inline __m256i draft_columns8(const AngleTables& t, __m256i x, __m256i z, __m256
 
 }  // namespace
 
+// Each row runs in two passes: the first computes where every pixel comes
+// from and asks the memory for those lines, the second fetches them. The
+// panorama is far larger than the caches, and this way many of its lines
+// are on their way at once instead of one after another.
+inline void prefetch_lanes(const int* src, __m256i index) {
+    _mm_prefetch(reinterpret_cast<const char*>(src + _mm256_extract_epi32(index, 0)), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(src + _mm256_extract_epi32(index, 7)), _MM_HINT_T0);
+}
+
 void draft_rows_avx2(const RenderJob& job, std::int32_t begin, std::int32_t end) {
     const AngleTables& t = *job.tables;
     const FixedMatrix& m = job.matrix;
@@ -91,15 +102,22 @@ void draft_rows_avx2(const RenderJob& job, std::int32_t begin, std::int32_t end)
         const __m256i ay = splat(start.y < 0 ? -start.y : start.y);
         RowRays r = row_rays(m, start);
         std::uint32_t* out = view.row(j);
+        // Pass 1: the source index of every pixel, kept in the row itself.
         for (std::int32_t i = 0; i < whole; i += 8) {
             const __m256i ax = _mm256_abs_epi32(r.x), az = _mm256_abs_epi32(r.z);
             const __m256i col = draft_columns8(t, r.x, r.z, ax, az);
             const __m256i d = distance8(t, ax, az);
             const __m256i row = gather(rows, quotient4096(ay, _mm256_add_epi32(ay, d)));
             const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, splat(t.width)), col);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), gather(src, index));
+            prefetch_lanes(src, index);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), index);
             r.x = _mm256_add_epi32(r.x, r.stepX);
             r.z = _mm256_add_epi32(r.z, r.stepZ);
+        }
+        // Pass 2: the pixels.
+        for (std::int32_t i = 0; i < whole; i += 8) {
+            auto* dst = reinterpret_cast<__m256i*>(out + i);
+            _mm256_storeu_si256(dst, gather(src, _mm256_loadu_si256(dst)));
         }
         std::int32_t x = start.x + whole * m.m00, z = start.z + whole * m.m20;
         for (std::int32_t i = whole; i < width; ++i, x += m.m00, z += m.m20)
@@ -172,10 +190,15 @@ void smooth_rows_avx2(const RenderJob& job, std::int32_t begin, std::int32_t end
     ViewBuffer& view = *job.view;
     const std::int32_t width = view.width, whole = width & ~7;
     const __m256i zero = _mm256_setzero_si256();
+    // Per pixel of a row: the two upper neighbours and the weights, with
+    // bit 16 set where the position lies outside the picture.
+    thread_local std::vector<std::int32_t> left, right, weights;
+    left.resize(static_cast<std::size_t>(whole));
+    right.resize(static_cast<std::size_t>(whole));
+    weights.resize(static_cast<std::size_t>(whole));
     for (std::int32_t j = begin; j < end; ++j) {
         const Ray start = row_start(m, view.width, view.height, j);
         RowRays r = row_rays(m, start);
-        std::uint32_t* out = view.row(j);
         for (std::int32_t i = 0; i < whole; i += 8) {
             const __m256i ax = _mm256_abs_epi32(r.x), az = _mm256_abs_epi32(r.z);
             const __m256i g = longitude8(t, r.x, r.z, ax, az);
@@ -190,15 +213,31 @@ void smooth_rows_avx2(const RenderJob& job, std::int32_t begin, std::int32_t end
             const __m256i base = _mm256_andnot_si256(outside, _mm256_mullo_epi32(row, splat(w)));
             const __m256i i00 = _mm256_andnot_si256(outside, _mm256_add_epi32(base, c));
             const __m256i i01 = _mm256_andnot_si256(outside, _mm256_add_epi32(base, c1));
+            const __m256i fx = _mm256_and_si256(g, splat(255));
+            const __m256i fy = _mm256_slli_epi32(_mm256_and_si256(e, splat(255)), 8);
+            const __m256i flag = _mm256_and_si256(outside, splat(1 << 16));
+            prefetch_lanes(src, i00);
+            prefetch_lanes(src + w, i00);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(left.data() + i), i00);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(right.data() + i), i01);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(weights.data() + i),
+                                _mm256_or_si256(_mm256_or_si256(fx, fy), flag));
+            r.x = _mm256_add_epi32(r.x, r.stepX);
+            r.z = _mm256_add_epi32(r.z, r.stepZ);
+        }
+        std::uint32_t* out = view.row(j);
+        for (std::int32_t i = 0; i < whole; i += 8) {
+            const __m256i i00 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(left.data() + i));
+            const __m256i i01 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(right.data() + i));
+            const __m256i wts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights.data() + i));
             const __m256i p00 = gather(src, i00), p01 = gather(src, i01);
             const __m256i p10 = gather(src, _mm256_add_epi32(i00, splat(w)));
             const __m256i p11 = gather(src, _mm256_add_epi32(i01, splat(w)));
-            const __m256i blended = bilinear8(p00, p01, p10, p11, _mm256_and_si256(g, splat(255)),
-                                              _mm256_and_si256(e, splat(255)));
+            const __m256i blended = bilinear8(p00, p01, p10, p11, _mm256_and_si256(wts, splat(255)),
+                                              _mm256_and_si256(_mm256_srli_epi32(wts, 8), splat(255)));
+            const __m256i outside = _mm256_cmpgt_epi32(wts, splat(0xFFFF));
             auto* dst = reinterpret_cast<__m256i*>(out + i);
             _mm256_storeu_si256(dst, _mm256_blendv_epi8(blended, _mm256_loadu_si256(dst), outside));
-            r.x = _mm256_add_epi32(r.x, r.stepX);
-            r.z = _mm256_add_epi32(r.z, r.stepZ);
         }
         smooth_span_plain(job, j, whole, width);  // the last few pixels of the row
     }
