@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -28,6 +30,13 @@ namespace {
 
 // Message texts use CR LF; a Qt label breaks lines at LF.
 QString message(const char* text) { return QString(text).replace("\r\n", "\n").replace('\r', '\n'); }
+
+// Qt ends the process when it finds no display; say so plainly instead.
+bool has_display() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
 
 bool is_screen_saver_name(const std::filesystem::path& program) {
     const std::string name = program.filename().string();
@@ -112,8 +121,14 @@ int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
         return 0;
 
     const SaverCommand saver = parse_saver_switch(args);
-    // This platform keeps no screen-saver password of its own.
-    if (saver.which == SaverSwitch::Password) return 0;
+    // This platform keeps no screen-saver password of its own, and the
+    // preview inside another program's window comes with screen-saver mode.
+    if (saver.which == SaverSwitch::Password || saver.which == SaverSwitch::Preview) return 0;
+    if (!has_display()) {
+        std::fprintf(stderr, "tourplayer: no display to show the tour on (DISPLAY is not set); "
+                             "TOUR --snapshot renders a view without one\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     if (saver.which == SaverSwitch::Configure) {
         QMessageBox::information(nullptr, kConfigureCaption, message(kConfigureMessage));

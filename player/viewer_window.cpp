@@ -165,7 +165,7 @@ void ViewerWindow::panorama_changed(const std::string& statusText) {
     // The decoded picture belongs to this program; the arrows are painted
     // into it and vanish with it at the next load.
     SourceImage& source = session_.view.source;
-    content.picture = {const_cast<std::uint32_t*>(source.pixels.data()), source.width, source.height};
+    content.picture = {source.pixels.data(), source.width, source.height};
     content.hotSpots = hot_spot_table(session_.panorama.hotSpots);
     const auto& objects = session_.package.objects().panoramas;
     const auto index = static_cast<std::size_t>(session_.panorama.number - 1);
