@@ -5,8 +5,13 @@
 #include <fstream>
 #include <iterator>
 
+#include <png.h>
+
+#include "imaging/jpeg_encoder.h"
 #include "package/byte_sink.h"
 #include "package/package_writer.h"
+#include "player/panorama_decoder.h"
+#include "player/snapshot.h"
 #include "tests/run_program.h"
 
 namespace {
@@ -19,14 +24,27 @@ std::vector<std::uint8_t> read_all(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A 512 x 256 panorama in four bands of a quarter turn each: red, green,
+// blue and yellow from the left edge (yaw -180) to the right edge.
+std::vector<std::uint8_t> banded_panorama() {
+    const std::uint32_t colours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+    std::vector<std::uint32_t> px(512 * 256);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = colours[(i % 512) / 128];
+    std::vector<std::uint8_t> jpeg;
+    EXPECT_TRUE(tour::imaging::encode_jpeg(tour::imaging::bottom_up_source(px.data(), 512, 256, 32), 95, jpeg));
+    return jpeg;
+}
+
 // A tour program made of the built player and a small package.
 fs::path write_tour(const fs::path& dir, std::size_t cut_at_end = 0) {
     const auto player = read_all(kPlayer);
+    static const auto picture = banded_panorama();
     tour::package::TourProgram program;
     program.player = player;
     for (int p = 0; p < 2; ++p) {
         tour::package::PanoramaBlocks b;
-        b.picture = std::string("not a picture");
+        b.picture = p == 0 ? tour::package::Payload(std::span<const std::uint8_t>(picture))
+                           : tour::package::Payload(std::string("not a picture"));
         b.name = "hall" + std::to_string(p + 1);
         b.start_yaw = 45 * p;
         b.sound = std::string("RIFF");
@@ -82,6 +100,99 @@ TEST(TourplayerCli, DamagedOrMissingTourIsAnError) {
     auto r = tour::testing::run_program(cut.string(), {"--info"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.out.empty());
+}
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    std::uint32_t at(int x, int y) const {  // y from the top
+        const std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
+        return std::uint32_t{p[0]} << 16 | p[1] << 8 | p[2];
+    }
+};
+
+Png read_png(const fs::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Png out;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
+    image.format = PNG_FORMAT_RGB;
+    out.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) return {};
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    return out;
+}
+
+TEST(TourplayerCli, SnapshotLooksWhereItIsTold) {
+    TempDir dir;
+    const auto tour = write_tour(dir.path);
+    const auto png = dir.path / "view.png";
+    struct Case { std::vector<std::string> view; std::uint32_t centre; };
+    const Case cases[] = {
+        {{}, 0x0000FF},                         // start yaw 0: the middle of the picture
+        {{"--yaw", "90"}, 0xFFFF00},
+        {{"--yaw", "-90", "--quality", "0"}, 0x00FF00},
+        {{"--yaw", "-179", "--hfov", "30"}, 0xFF0000},  // just right of the seam
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--snapshot", png.string(), "--size", "80x60"};
+        args.insert(args.end(), c.view.begin(), c.view.end());
+        auto r = tour::testing::run_program(tour.string(), args);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const Png shot = read_png(png);
+        ASSERT_EQ(shot.width, 80);
+        ASSERT_EQ(shot.height, 60);
+        const std::uint32_t px = shot.at(40, 30);
+        for (int shift : {0, 8, 16}) {
+            const int got = (px >> shift) & 255, want = (c.centre >> shift) & 255;
+            EXPECT_NEAR(got, want, 12) << (c.view.empty() ? "start view" : c.view[1]);
+        }
+    }
+}
+
+TEST(TourplayerCli, SnapshotIsTheRenderersFrame) {
+    TempDir dir;
+    const auto tour = write_tour(dir.path);
+    const auto png = dir.path / "view.png";
+    auto r = tour::testing::run_program(tour.string(), {"--snapshot", png.string(), "--size", "97x61",
+                                                        "--yaw", "37.5", "--pitch", "-20", "--quality", "2"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const Png shot = read_png(png);
+
+    tour::player::TourSession session;
+    session.decode = tour::player::decode_panorama;
+    std::string error;
+    const auto bytes = read_all(tour.string());
+    ASSERT_EQ(tour::player::ReadPackageBytes(session, bytes, {}, {}, error), 1) << error;
+    tour::player::SnapshotRequest request;
+    request.yaw = 37.5f;
+    request.pitch = -20.0f;
+    request.quality = 2;
+    request.width = 97;
+    request.height = 61;
+    ASSERT_EQ(tour::player::render_snapshot(session, request), "");
+    const auto& view = session.view.buffers.current;
+    int differing = 0;
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x)
+            differing += shot.at(x, y) != (view.row(60 - y)[x] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(TourplayerCli, SnapshotRefusesBadRequests) {
+    TempDir dir;
+    const auto tour = write_tour(dir.path);
+    const auto png = (dir.path / "v.png").string();
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--snapshot"}, {"--snapshot", png, "--quality", "5"}, {"--snapshot", png, "--size", "0x5"},
+             {"--snapshot", png, "--yaw", "nan"}, {"--snapshot", png, "--panorama"},
+             {"--snapshot", png, "--colour", "red"}})
+        EXPECT_EQ(tour::testing::run_program(tour.string(), args).exit_code, 2) << args.back();
+    // Panorama 2's picture does not decode; a folder that does not exist.
+    EXPECT_EQ(tour::testing::run_program(tour.string(), {"--snapshot", png, "--panorama", "2"}).exit_code, 1);
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_EQ(tour::testing::run_program(tour.string(), {"--snapshot", (dir.path / "no/such/v.png").string()}).exit_code, 1);
 }
 
 }  // namespace
