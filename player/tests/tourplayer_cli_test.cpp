@@ -5,13 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include <png.h>
-
 #include "imaging/jpeg_encoder.h"
 #include "package/byte_sink.h"
 #include "package/package_writer.h"
 #include "player/panorama_decoder.h"
 #include "player/snapshot.h"
+#include "player/tests/png_file.h"
 #include "tests/run_program.h"
 
 namespace {
@@ -102,27 +101,8 @@ TEST(TourplayerCli, DamagedOrMissingTourIsAnError) {
     EXPECT_TRUE(r.out.empty());
 }
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-    std::uint32_t at(int x, int y) const {  // y from the top
-        const std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
-        return std::uint32_t{p[0]} << 16 | p[1] << 8 | p[2];
-    }
-};
-
-Png read_png(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    Png out;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-    image.format = PNG_FORMAT_RGB;
-    out.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) return {};
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    return out;
-}
+using tour::player::testing::Png;
+using tour::player::testing::read_png;
 
 TEST(TourplayerCli, SnapshotLooksWhereItIsTold) {
     TempDir dir;
