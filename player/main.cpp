@@ -6,9 +6,12 @@
 
 #include "platform/cli.h"
 #include "platform/own_file.h"
+#include "assets/assets.h"
+#include "player/hot_spots.h"
 #include "player/panorama_decoder.h"
 #include "player/png_writer.h"
 #include "player/snapshot.h"
+#include "player/tour_content.h"
 #include "player/tour_info.h"
 #include "player/tour_session.h"
 
@@ -21,7 +24,7 @@ void print_help() {
         "Usage: TOUR [N]\n"
         "       TOUR --info\n"
         "       TOUR --snapshot OUT.png [--panorama N] [--yaw Y] [--pitch P] [--hfov F]\n"
-        "                               [--quality 0|1|2] [--size WxH]\n"
+        "                               [--quality 0|1|2] [--size WxH] [--arrows]\n"
         "       TOUR --help\n"
         "\n"
         "The player of a compiled virtual tour. A tour program is this player\n"
@@ -37,7 +40,8 @@ void print_help() {
         "           field of view of F degrees (default: the tour's zoom, fitted to\n"
         "           the picture), in quality 0 Draft, 1 Mixed or 2 High (default: the\n"
         "           tour's), W x H pixels (default 1024x768). Pitch and field of view\n"
-        "           are kept within the limits the player keeps them in.\n"
+        "           are kept within the limits the player keeps them in. --arrows\n"
+        "           paints the hot-spot arrows into the panorama as the player does.\n"
         "  --help   show this help\n"
         "\n"
         "Exit status: 0 success, 1 error, 2 bad usage.\n";
@@ -81,9 +85,24 @@ bool parse_size(const std::string& text, std::int32_t& w, std::int32_t& h) {
 
 // Reads the options after "--snapshot OUT.png"; an empty string when they
 // are well formed, otherwise what is wrong.
+// Paints the hot-spot arrows of the loaded panorama in their coloured phase.
+void stamp_hot_spot_arrows(tour::player::TourSession& s) {
+    using namespace tour::player;
+    std::vector<Mask> arrows;
+    for (int n = 0; n <= 20; ++n) arrows.push_back(mask_from_bmp(tour::assets::find("arrow" + std::to_string(n))));
+    const PictureRef picture{s.view.source.pixels.data(), s.view.source.width, s.view.source.height};
+    stamp_arrows(picture, hot_spot_table(s.panorama.hotSpots), s.tour.count, arrows,
+                 arrow_body_colour(s.package.options().VAC), 1);
+}
+
 std::string parse_snapshot(const std::vector<std::string>& args, tour::player::SnapshotRequest& r) {
     for (std::size_t i = 2; i < args.size(); i += 2) {
         const std::string& name = args[i];
+        if (name == "--arrows") {
+            r.beforeDraw = stamp_hot_spot_arrows;
+            --i;  // a switch without a value
+            continue;
+        }
         if (i + 1 >= args.size()) return name + " needs a value";
         const std::string& value = args[i + 1];
         float f = 0;

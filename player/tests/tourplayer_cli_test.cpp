@@ -47,6 +47,11 @@ fs::path write_tour(const fs::path& dir, std::size_t cut_at_end = 0) {
         b.name = "hall" + std::to_string(p + 1);
         b.start_yaw = 45 * p;
         b.sound = std::string("RIFF");
+        if (p == 0) {  // an arrow in the middle of panorama 1, leading to panorama 2
+            tour::package::HotSpotTable t;
+            t.spots[0] = {256, 128, 0, 2, "next", 0, {}};
+            b.hot_spots = tour::package::encode_hot_spot_table(t);
+        }
         program.panoramas.push_back(b);
     }
     program.options.panorama_count = 2;
@@ -158,6 +163,32 @@ TEST(TourplayerCli, SnapshotIsTheRenderersFrame) {
         for (int x = 0; x < 97; ++x)
             differing += shot.at(x, y) != (view.row(60 - y)[x] & 0xFFFFFF);
     EXPECT_EQ(differing, 0);
+}
+
+TEST(TourplayerCli, SnapshotPaintsArrowsOnlyWhenAsked) {
+    TempDir dir;
+    const auto tour = write_tour(dir.path);
+    const auto plain = dir.path / "plain.png", arrows = dir.path / "arrows.png";
+    const std::vector<std::string> view = {"--size", "120x90", "--hfov", "40", "--pitch", "-5"};
+    auto args = [&](const fs::path& out) {
+        std::vector<std::string> a = {"--snapshot", out.string()};
+        a.insert(a.end(), view.begin(), view.end());
+        return a;
+    };
+    ASSERT_EQ(tour::testing::run_program(tour.string(), args(plain)).exit_code, 0);
+    auto with = args(arrows);
+    with.push_back("--arrows");
+    auto r = tour::testing::run_program(tour.string(), with);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const Png a = read_png(plain), b = read_png(arrows);
+    int reddish = 0, plainReddish = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x) {
+            reddish += (b.at(x, y) >> 16) > 200 && (b.at(x, y) & 255) < 80;  // the red arrow body
+            plainReddish += (a.at(x, y) >> 16) > 200 && (a.at(x, y) & 255) < 80;
+        }
+    EXPECT_EQ(plainReddish, 0);  // the middle of the picture is blue
+    EXPECT_GT(reddish, 50);
 }
 
 TEST(TourplayerCli, SnapshotRefusesBadRequests) {
