@@ -10,6 +10,7 @@ using Args = std::vector<std::string>;  // the arguments after the command word
 
 int run_dump(const Args& args);    // dump_command.cpp
 int run_resave(const Args& args);  // resave_command.cpp
+int run_image(const Args& args);   // image_command.cpp
 int run_compile(const Args& args);  // compile_command.cpp
 
 }  // namespace tour::builder

@@ -24,6 +24,8 @@ const Command kCommands[] = {
     {"dump", "dump PROJECT.spi         print a project as JSON", tour::builder::run_dump},
     {"resave", "resave IN.spi OUT.spi [--local | --full]  read a project and write it again",
      tour::builder::run_resave},
+    {"image", "image size|encode|viewer|thumbnail ...  picture tools (see ql_ktx image --help)",
+     tour::builder::run_image},
     {"compile", "compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--cd] [--test]  compile a tour program",
      tour::builder::run_compile},
 };
