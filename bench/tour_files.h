@@ -28,14 +28,26 @@ inline double peak_rss_mb() {
 
 class PanoramaFiles {
 public:
+    // In TOUR_BENCH_DIR when set (kept, and reused when already there),
+    // otherwise in a fresh temporary folder removed at exit. Files are
+    // synced, so timings do not pay for their write-back.
     PanoramaFiles(std::size_t count, std::uint64_t total_bytes) {
-        char name[] = "/tmp/tour_bench_XXXXXX";
-        folder = ::mkdtemp(name);
+        if (const char* dir = std::getenv("TOUR_BENCH_DIR")) {
+            folder = dir;
+            keep_ = true;
+            std::filesystem::create_directories(folder);
+        } else {
+            char name[] = "/tmp/tour_bench_XXXXXX";
+            folder = ::mkdtemp(name);
+        }
         std::mt19937_64 random(7);
         std::vector<std::uint64_t> chunk(1 << 17);  // 1 MiB
         const std::uint64_t each = total_bytes / count;
         for (std::size_t i = 0; i < count; ++i) {
             auto path = folder / ("pano" + std::to_string(i + 1) + ".jpg");
+            files.push_back(path);
+            std::error_code ec;
+            if (std::filesystem::file_size(path, ec) == each) continue;
             std::ofstream out(path, std::ios::binary);
             for (std::uint64_t left = each; left > 0;) {
                 for (auto& w : chunk) w = random();
@@ -43,13 +55,18 @@ public:
                 out.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(n));
                 left -= n;
             }
-            files.push_back(path);
         }
+        ::sync();
     }
-    ~PanoramaFiles() { std::filesystem::remove_all(folder); }
+    ~PanoramaFiles() {
+        if (!keep_) std::filesystem::remove_all(folder);
+    }
 
     std::filesystem::path folder;
     std::vector<std::filesystem::path> files;
+
+private:
+    bool keep_ = false;
 };
 
 }  // namespace tour::bench

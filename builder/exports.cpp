@@ -5,6 +5,7 @@
 
 #include "assets/assets.h"
 #include "builder/carried_programs.h"
+#include "imaging/jpeg_encoder.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ const unsigned char* GETSKIN(const char* name, size_t* length) {
 
 const unsigned char* GETEXE(int n, size_t* length) {
     return give(tour::builder::carried_program(n), length);
+}
+
+int JPEGMAIN(const char* path, const void* pixels, int width, int height, int bitsPerPixel, int quality) {
+    if (!path) return -1;
+    return tour::imaging::JPEGMAIN(path, pixels, width, height, bitsPerPixel, quality);
 }
 
 }

@@ -25,6 +25,13 @@ TOUR_EXPORT const unsigned char* GETSKIN(const char* name, size_t* length);
 /* Carried program n: 0 gives the tour player's bytes; others nothing. */
 TOUR_EXPORT const unsigned char* GETEXE(int n, size_t* length);
 
+/* Writes a picture as a baseline JPEG file: path, pixels (blue, green, red
+   rows bottom first, each padded to 4 bytes), width, height, bits per pixel
+   (24 or 32; 0 means 32), quality 50..100 (others mean 75). Returns 0, or
+   -1 when nothing could be written (an existing file is then intact). */
+TOUR_EXPORT int JPEGMAIN(const char* path, const void* pixels, int width, int height, int bitsPerPixel,
+                         int quality);
+
 #ifdef __cplusplus
 }
 #endif

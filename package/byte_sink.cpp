@@ -6,7 +6,7 @@
 namespace tour::package {
 
 namespace {
-constexpr std::size_t kBufferSize = 1 << 20;
+constexpr std::size_t kBufferSize = 128 * 1024;
 }
 
 bool ByteSink::fill(std::uint8_t byte, std::uint64_t count) {

@@ -10,7 +10,7 @@ namespace tour::package {
 
 namespace {
 
-constexpr std::size_t kChunkSize = 1 << 20;
+constexpr std::size_t kChunkSize = 128 * 1024;
 
 std::string system_error(const std::string& what) { return what + ": " + std::strerror(errno); }
 

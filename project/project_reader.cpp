@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -320,13 +319,19 @@ ReadResult ProjectReader::read_text(std::string_view text, TourProject& project)
 ReadResult ProjectReader::read_file(const std::filesystem::path& file, TourProject& project) const {
     project.clear();
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return {"cannot read " + file.string() + ": it is a folder"};
-    auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size > kMaxFileSize) return {"cannot read " + file.string() + ": too large for a project file"};
+    auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::is_directory(status)) return {"cannot read " + file.string() + ": it is a folder"};
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return {"cannot read " + file.string() + ": not a regular file"};
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) return {"cannot read " + file.string() + ": " + (errno ? std::strerror(errno) : "cannot open")};
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileSize) return {"cannot read " + file.string() + ": too large for a project file"};
+    }
     if (in.bad()) return {"cannot read " + file.string() + ": read error"};
     return read_text(text, project);
 }

@@ -58,6 +58,10 @@ std::string_view display_name(std::string_view path) {
     return name.substr(0, name.find('.'));
 }
 
+std::string_view sound_list_name(std::string_view path) {
+    return path == kNoSound ? std::string_view("empty") : display_name(path);
+}
+
 bool is_web_link(std::string_view path) {
     while (!path.empty() && (path.front() == ' ' || path.front() == '\t')) path.remove_prefix(1);
     return starts_with_nocase(path, "http://") || starts_with_nocase(path, "https://");

@@ -35,6 +35,10 @@ std::string_view file_name_part(std::string_view path);
 // The file name part cut at its first "." ("C:\a\hall.jpg" is "hall").
 std::string_view display_name(std::string_view path);
 
+// A panorama sound as the project sound list shows it: "empty" for
+// "#empty", otherwise its display name.
+std::string_view sound_list_name(std::string_view path);
+
 // True for an object "file" that is a web address ("http://", "https://").
 bool is_web_link(std::string_view path);
 

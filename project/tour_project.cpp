@@ -1,6 +1,7 @@
 #include "project/tour_project.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ PanoramaItem::PanoramaItem() {
 
 TourProject::TourProject()
     : rows_(kMaxPanoramas), backgroundSounds_(kMaxBackgroundSounds) {
-    clear();
+    reset_values();
     speed = 2;
     zoom = 5;
 }
@@ -61,8 +62,13 @@ bool TourProject::delete_background_sound(int n) {
 }
 
 void TourProject::clear() {
-    for (auto& row : rows_) row = PanoramaItem();
+    static const PanoramaItem kEmptyRow;
+    for (auto& row : rows_) row = kEmptyRow;
     for (auto& sound : backgroundSounds_) sound.clear();
+    reset_values();
+}
+
+void TourProject::reset_values() {
     panoramaCount_ = 0;
     backgroundSoundCount_ = 0;
     soundCount = 0;
@@ -141,7 +147,7 @@ void renumber_targets_after_insert(TourProject& project, int inserted) {
     for (int n = 1; n <= project.panoramaCount(); ++n) {
         if (n == inserted) continue;
         for (auto& spot : project.panorama(n).hotSpots)
-            if (spot.target >= inserted) ++spot.target;
+            if (spot.target >= inserted && spot.target <= kMaxPanoramas) ++spot.target;
     }
 }
 
@@ -155,7 +161,11 @@ bool far_enough(PlacedPoint candidate, std::span<const PlacedPoint> others) {
 std::vector<PlacedPoint> hot_spot_points(const PanoramaItem& row, std::int32_t image_height) {
     std::vector<PlacedPoint> points;
     for (const auto& spot : row.hotSpots)
-        if (!spot.empty()) points.push_back({spot.column, image_height - spot.rowFromBottom});
+        if (!spot.empty()) {
+            long long row_from_top = static_cast<long long>(image_height) - spot.rowFromBottom;
+            row_from_top = std::clamp<long long>(row_from_top, INT32_MIN, INT32_MAX);
+            points.push_back({spot.column, static_cast<std::int32_t>(row_from_top)});
+        }
     return points;
 }
 

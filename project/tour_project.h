@@ -219,6 +219,8 @@ public:
     void set_panorama_count(int count);
 
 private:
+    void reset_values();  // everything but the tables, as clear() leaves it
+
     // Sized once to their capacity and never resized.
     std::vector<PanoramaItem> rows_;
     std::vector<PathText> backgroundSounds_;
@@ -232,8 +234,8 @@ public:
 // The hot spots of panorama n renumbered as the builder does when a row
 // is deleted or inserted: after deleting n, targets equal to n become 0 and
 // greater ones fall by 1; after inserting at n, targets of n or more rise by
-// 1. Only the main target changes, not the additional ways; the panorama
-// itself (row n) is left alone.
+// 1 (targets beyond the table stay). Only the main target changes, not the
+// additional ways; the panorama itself (row n) is left alone.
 void renumber_targets_after_delete(TourProject& project, int deleted);
 void renumber_targets_after_insert(TourProject& project, int inserted);
 

@@ -1,5 +1,6 @@
 #include "assets/artgen/skins.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/art/noise.h"
@@ -110,12 +111,18 @@ private:
             h = 1 - 0.5f * art::smoothstep(7, 17, t);
         }
         h -= 0.10f * std::exp(-(t - 26) * (t - 26) / 1.6f);
-        for (const Panel& p : panels_) h += panel_height(rect_distance(p.rect, x, y, p.radius));
+        float nearest = 1e9f;
+        for (const Panel& p : panels_) {
+            const float d = rect_distance(p.rect, x, y, p.radius);
+            nearest = std::min(nearest, d);
+            h += panel_height(d);
+        }
         for (auto [rx, ry] : rivets_) {
             const float d = std::hypot(x - rx, y - ry);
             if (d < 6) h += 0.35f * std::sqrt(1 - d * d / 36);
         }
-        return h + texture_relief(x, y);
+        // The panels' floors are smooth; only the face carries the relief.
+        return h + texture_relief(x, y) * art::smoothstep(-3, 2, nearest);
     }
 
     static float panel_height(float d) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/skin_layout.h"
+#include "imaging/decode_picture.h"
 
 namespace {
 
@@ -181,6 +182,26 @@ TEST(Artwork, IconSoundAndPointersHaveTheirFormats) {
         // The hot spot lies on a visible pixel of the pointer.
         const std::uint32_t argb = le32(c, 22 + 40 + ((31 - hy) * 32 + hx) * 4);
         EXPECT_GT(argb >> 24, 0u) << name;
+    }
+}
+
+// Skin pictures are kept upside down, like the custom skins authors make.
+// The view's dark glass shades from a lighter top to a darker bottom edge
+// in the window; in the stored picture the lighter edge comes last.
+TEST(Artwork, SkinPicturesAreStoredUpsideDown) {
+    for (const char* name : {"Skin00", "Skin12", "Ovl_20"}) {
+        const auto img = tour::imaging::decode_picture(skin_picture(name), {32, false});
+        ASSERT_TRUE(img.has_value()) << name;
+        const SkinLayout& L = kSkinLayouts[skin_layout_for_height(img->height)];
+        const auto window_row = [&](int x, int row) {  // counted from the window's top
+            const std::size_t stored = std::size_t(L.height - 1 - row);
+            const std::uint8_t* p = img->data() + img->stride * stored + 4 * std::size_t(x);
+            return p[0] + p[1] + p[2];
+        };
+        const int x = L.view.x + L.view.w / 2;
+        const int top = window_row(x, L.view.y + 20), bottom = window_row(x, L.view.bottom() - 20);
+        EXPECT_LT(top, 200) << name << ": the view's glass is dark";
+        EXPECT_GT(top, bottom + 30) << name;
     }
 }
 

@@ -2,6 +2,7 @@
 // calls its exported functions by name.
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -11,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "assets/assets.h"
+#include "imaging/decode_picture.h"
+#include "imaging/jpeg_encoder.h"
 
 namespace {
 
 using GetSkinCount = int (*)();
 using GetSkin = const unsigned char* (*)(const char*, size_t*);
 using GetExe = const unsigned char* (*)(int, size_t*);
+using JpegMain = int (*)(const char*, const void*, int, int, int, int);
 
 class Exports : public ::testing::Test {
 protected:
@@ -97,6 +101,40 @@ TEST_F(Exports, GetExeZeroIsTheTourPlayerAndOthersAreEmpty) {
         EXPECT_EQ(exe(n, &length), nullptr) << n;
         EXPECT_EQ(length, 0u) << n;
     }
+}
+
+TEST_F(Exports, JpegMainWritesTheBitmapItIsGiven) {
+    auto jpeg = get<JpegMain>("JPEGMAIN");
+    ASSERT_NE(jpeg, nullptr);
+    // 24-bit rows bottom first, padded to 4 bytes: the lower half red, the upper half blue.
+    const int w = 30, h = 20, stride = (w * 3 + 3) & ~3;
+    std::vector<unsigned char> pixels(std::size_t(stride) * h, 0);
+    for (int row = 0; row < h; ++row)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &pixels[std::size_t(row) * stride + 3 * x];
+            if (row < h / 2) p[2] = 255;  // bottom rows: red
+            else p[0] = 255;              // top rows: blue
+        }
+    const std::string path = ::testing::TempDir() + "exports_jpegmain.jpg";
+    ASSERT_EQ(jpeg(path.c_str(), pixels.data(), w, h, 24, 90), 0);
+    const auto bytes = read_all(path);
+    const auto img = tour::imaging::decode_picture(bytes, {32, false});
+    ASSERT_TRUE(img.has_value());
+    ASSERT_EQ(img->width, w);
+    ASSERT_EQ(img->height, h);
+    const unsigned char* top_left = img->data();
+    const unsigned char* bottom_left = img->data() + img->stride * (h - 1);
+    EXPECT_GT(top_left[0], 200);     // blue at the top
+    EXPECT_LT(top_left[2], 60);
+    EXPECT_GT(bottom_left[2], 200);  // red at the bottom
+    EXPECT_LT(bottom_left[0], 60);
+    // The same bytes as the encoder itself writes.
+    const std::string direct = ::testing::TempDir() + "exports_jpegmain_direct.jpg";
+    ASSERT_EQ(tour::imaging::JPEGMAIN(direct.c_str(), pixels.data(), w, h, 24, 90), 0);
+    EXPECT_EQ(read_all(direct), bytes);
+    EXPECT_EQ(jpeg(nullptr, pixels.data(), w, h, 24, 90), -1);
+    std::remove(path.c_str());
+    std::remove(direct.c_str());
 }
 
 }  // namespace

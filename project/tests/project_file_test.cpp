@@ -373,6 +373,7 @@ TEST_F(ProjectFile, UnreadableFilesGiveAnError) {
     EXPECT_NE(missing.error.find("missing.spi"), std::string::npos);
     EXPECT_TRUE(p.firstName.empty());
     EXPECT_FALSE(read_project_file(folder_, p).ok());
+    EXPECT_NE(read_project_file("/dev/zero", p).error.find("not a regular file"), std::string::npos);
 }
 
 TEST_F(ProjectFile, SavingReplacesTheFileWholeOrNotAtAll) {

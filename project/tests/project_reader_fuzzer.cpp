@@ -15,13 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.acceptCustomSkin = [](const std::filesystem::path&) { return true; };
     const std::tm stamp{};
 
-    TourProject first;
+    static TourProject first, second, third;  // each read clears its project
     reader.read_text(text, first);
     std::string written = ProjectWriter(first).text(stamp);
-    TourProject second;
     reader.read_text(written, second);
     std::string again = ProjectWriter(second).text(stamp);
-    TourProject third;
     reader.read_text(again, third);
     if (ProjectWriter(third).text(stamp) != again) std::abort();
     return 0;

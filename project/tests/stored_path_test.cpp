@@ -60,6 +60,8 @@ TEST(StoredPath, NamesOfFiles) {
     EXPECT_EQ(display_name("hall"), "hall");
     EXPECT_EQ(file_name_part("C:\\a/b\\c.jpg"), "c.jpg");
     EXPECT_EQ(file_name_part("/t/"), "");
+    EXPECT_EQ(sound_list_name("#empty"), "empty");
+    EXPECT_EQ(sound_list_name("/t/birds.wav"), "birds");
 }
 
 TEST(StoredPath, NativePathForOpeningFiles) {
