@@ -9,8 +9,9 @@
 namespace tour::project {
 
 void RecentProjects::add(std::string_view path) {
-    std::string entry(trim_text(cut_to_width(path, kSlotWidth)));
-    if (entry.empty()) return;
+    std::string entry(trim_text(path));
+    bool one_line = entry.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+    if (entry.empty() || entry.size() > kSlotWidth || !one_line) return;
     std::erase(paths_, entry);
     paths_.insert(paths_.begin(), std::move(entry));
     if (paths_.size() > static_cast<std::size_t>(kSlots)) paths_.resize(kSlots);

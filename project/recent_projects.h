@@ -21,7 +21,8 @@ public:
     const std::vector<std::string>& paths() const { return paths_; }
 
     // Puts `path` at the head; an equal entry is removed first, the eighth
-    // entry drops off. Paths are cut to the slot width.
+    // entry drops off. A path longer than a slot is not listed (a cut path
+    // would open another file).
     void add(std::string_view path);
 
     // The file's bytes, and the list from them (a short file gives the

@@ -32,7 +32,10 @@ inline constexpr int kPlacementSpacing = 52;  // no two closer than this in both
 inline constexpr int kHotSpotMargin = 150;    // from the top and the bottom of the image
 inline constexpr int kHotSpotMinColumn = 10;  // a placed hot spot's column is above this
 
-using PathText = FixedText<256, TextRule::Line>;
+// Paths hold up to PATH_MAX bytes: the reader joins LOCAL paths to the
+// project folder, and a path cut short would name another file.
+inline constexpr std::size_t kPathWidth = 4096;
+using PathText = FixedText<kPathWidth, TextRule::Line>;
 
 // Position on the tour map: low 16 bits x, high 16 bits y. x = 0: not on the map.
 struct MapPoint {
@@ -71,7 +74,7 @@ struct HotSpot {
 
 // A multimedia object slot. Empty when file is empty.
 struct TourObject {
-    FixedText<255, TextRule::Field> file;       // a path, or a web link
+    FixedText<kPathWidth, TextRule::Field> file;  // a path, or a web link
     FixedText<40, TextRule::Field> name;
     FixedText<300, TextRule::FieldLines> text;  // "ToolTip text"
     FixedText<5000, TextRule::FieldLines> longText;  // main text

@@ -21,6 +21,12 @@ TEST(FixedText, CutsEachFieldToItsWidth) {
     EXPECT_EQ(p.tourTitle.size(), 80u);
     EXPECT_EQ(row.infoText.size(), 300u);
     EXPECT_EQ(o.longText.size(), 5000u);
+
+    std::string deep = "/" + std::string(300, 'd') + "/OBJ/picture.jpg";  // paths are not cut at 256
+    ASSERT_TRUE(o.file.set(deep));
+    ASSERT_TRUE(row.panoramaFile.set(deep));
+    EXPECT_EQ(o.file.str(), deep);
+    EXPECT_EQ(row.panoramaFile.str(), deep);
 }
 
 TEST(FixedText, CutNeverSplitsAUtf8Character) {

@@ -28,9 +28,11 @@ TEST(RecentProjects, FileOfSevenSlotsOf256Bytes) {
     RecentProjects list;
     list.add("/t/b.spi");
     list.add("/t/a.spi");
-    list.add(std::string(300, 'x'));
+    list.add(std::string(300, 'x'));  // too long for a slot: not listed
+    list.add(std::string(256, 'x'));
     std::string bytes = list.bytes();
     ASSERT_EQ(bytes.size(), 1792u);
+    EXPECT_EQ(list.paths().size(), 3u);
     EXPECT_EQ(bytes.substr(0, 256), std::string(256, 'x'));
     EXPECT_EQ(bytes.substr(256, 9), "/t/a.spi ");
     EXPECT_EQ(bytes.substr(1536), std::string(256, ' '));
