@@ -1,6 +1,11 @@
-// The artwork carried by a program: skins and their previews, arrow
-// pictures, object markers, pointers, the default icon and the click sound,
-// each a named resource (names compared without regard to case).
+// The artwork carried by a program, each a named resource (names compared
+// without regard to case):
+//   SKIN00..SKIN16, OVL_17..OVL_33     skin previews, 200 x 131 24-bit bitmaps
+//   SKINJ00..SKINJ16, OVL_J17..OVL_J33 skin pictures, JPEG, stored upside down
+//   arrow0..arrow20, object0..object14 hot-spot arrows and object markers
+//   map, tour, dleft, ... objprint_e   the player's buttons (artgen/buttons.h)
+//   CURH, OBJECT, autor, MOVE, WAIT    pointers (cursor files)
+//   MICO                               the default icon, MOUSE the click sound
 #pragma once
 #include <cstdint>
 #include <span>

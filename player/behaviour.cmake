@@ -18,3 +18,37 @@ tour_add_test(player_behaviour_tests
           tests/saver_switch_test.cpp tests/loading_cells_test.cpp
           tests/window_layout_test.cpp
   LIBS tour_player_core)
+
+# The tour window: a thin Qt shell over the core, linked into tourplayer.
+# The command-line paths of the player run without it (no display needed).
+if(TOUR_WITH_QT)
+  add_library(tour_player_window STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/viewer_app.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewer_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/panorama_widget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/loading_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pointer_shapes.cpp)
+  set_target_properties(tour_player_window PROPERTIES AUTOMOC ON)
+  # The object file names its slots "slots", which Qt would take for a keyword.
+  target_compile_definitions(tour_player_window PRIVATE QT_NO_KEYWORDS)
+  target_link_libraries(tour_player_window PUBLIC tour_player_core tour_assets Qt6::Widgets)
+  target_link_libraries(tourplayer PRIVATE tour_player_window)
+  target_compile_definitions(tourplayer PRIVATE TOUR_PLAYER_WINDOW=1)
+endif()
+
+if(TOUR_WITH_QT)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  tour_add_test(viewer_window_tests XVFB
+    SOURCES tests/viewer_window_test.cpp
+    LIBS tour_player_window Qt6::Test)
+  set_target_properties(viewer_window_tests PROPERTIES AUTOMOC ON)
+  target_compile_definitions(viewer_window_tests PRIVATE QT_NO_KEYWORDS
+    TOURPLAYER="$<TARGET_FILE:tourplayer>")
+  add_dependencies(viewer_window_tests tourplayer)
+endif()
+
+if(TOUR_WITH_QT)
+  add_executable(screengrab screen_grab.cpp)
+  target_link_libraries(screengrab PRIVATE Qt6::Gui)
+  set_target_properties(screengrab PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endif()

@@ -6,6 +6,9 @@
 #include "platform/own_file.h"
 #include "player/tour_info.h"
 #include "player/tour_session.h"
+#ifdef TOUR_PLAYER_WINDOW
+#include "player/viewer_app.h"
+#endif
 
 namespace {
 
@@ -58,5 +61,9 @@ int main(int argc, char** argv) {
     if (!args.empty() && args.front() == "--info") return run_info(args);
     if (!args.empty() && args.front().starts_with("--"))
         return tour::cli::bad_usage(kProgram, "unknown option '" + args.front() + "'");
+#ifdef TOUR_PLAYER_WINDOW
+    return tour::player::run_viewer(argc, argv, args);
+#else
     return tour::cli::fail(kProgram, "this build has no viewer window");
+#endif
 }

@@ -20,3 +20,27 @@ if [ ! -x build/bin/tourplayer ]; then
   echo "Built. The tour player does not exist yet, so there is no sample tour to play."
   exit 0
 fi
+
+# Compile the sample project into a tour program and play it. Without a
+# display the tour runs under Xvfb for a few seconds and a screenshot
+# shows what it showed.
+build/bin/ql_ktx compile "$sample/sample.spi" "$sample/SampleTour.EXE" >/dev/null
+tour="$(cd "$sample" && pwd)/SampleTour.EXE"
+echo "Compiled tour: $tour"
+if [ -n "${DISPLAY:-}" ]; then
+  (cd "$sample" && "$tour")
+  exit 0
+fi
+shots="$(pwd)/build/demo"
+mkdir -p "$shots"
+grab="$(pwd)/build/bin/screengrab"
+export tour grab shots
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  cd "$(dirname "$tour")"
+  "$tour" 1 & pid=$!
+  sleep 6
+  "$grab" "$shots/tour-start.png"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+' 2>/dev/null
+echo "No display: the tour ran under Xvfb. Screenshot: $shots/tour-start.png"

@@ -100,6 +100,32 @@ Bytes bmp8(int width, int height, std::span<const std::uint8_t> indices,
     return b;
 }
 
+Bytes bmp32(int width, int height, std::span<const std::uint32_t> argb) {
+    const std::uint32_t offset = 14 + 108, size = std::uint32_t(width) * std::uint32_t(height) * 4;
+    Bytes b;
+    file_header(b, offset + size, offset);
+    put32(b, 108);
+    put32(b, std::uint32_t(width));
+    put32(b, std::uint32_t(height));
+    put16(b, 1);
+    put16(b, 32);
+    put32(b, 3);  // BI_BITFIELDS
+    put32(b, size);
+    put32(b, 2835);
+    put32(b, 2835);
+    put32(b, 0);
+    put32(b, 0);
+    put32(b, 0x00FF0000);  // red
+    put32(b, 0x0000FF00);  // green
+    put32(b, 0x000000FF);  // blue
+    put32(b, 0xFF000000);  // alpha
+    put32(b, 0x73524742);  // colour space "sRGB"
+    b.resize(b.size() + 36 + 12, 0);  // end points and gamma: unused with sRGB
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) put32(b, argb[std::size_t(y) * width + x]);
+    return b;
+}
+
 Bytes ico(const IconImage& img) { return icon_file(img, 1, 1, 32); }
 
 Bytes cur(const IconImage& img, int hot_x, int hot_y) { return icon_file(img, 2, hot_x, hot_y); }

@@ -5,6 +5,9 @@
 //   rows of blue, green, red bottom row first, padded to 4 bytes.
 // BMP (8-bit): the same headers, a 256-entry palette (blue, green, red, 0),
 //   then one palette index a pixel, rows bottom first, padded to 4 bytes.
+// BMP (32-bit): the file header, a BITMAPV4HEADER (108 bytes) with
+//   BI_BITFIELDS masks for red, green, blue and alpha, then blue, green,
+//   red, alpha rows bottom first.
 // ICO / CUR: directory (6 bytes: 0, type 1 icon or 2 cursor, count 1), one
 //   16-byte entry (size, colours, reserved, planes or hot-spot x, bit count
 //   or hot-spot y, data size, data offset 22), then the image: a 40-byte
@@ -30,6 +33,9 @@ Bytes bmp24(const Image& img);
 // `indices` holds width * height palette indices, top row first.
 Bytes bmp8(int width, int height, std::span<const std::uint8_t> indices,
            std::span<const std::uint32_t, 256> palette_rgb);
+
+// 32-bit with straight alpha, from 0xAARRGGBB pixels, top row first.
+Bytes bmp32(int width, int height, std::span<const std::uint32_t> argb);
 
 // A square picture with straight (not premultiplied) alpha, top row first,
 // as 0xAARRGGBB. Cursors carry their hot spot.

@@ -8,6 +8,7 @@
 
 #include "assets/art/file_formats.h"
 #include "assets/art/jpeg_file.h"
+#include "assets/artgen/buttons.h"
 #include "assets/artgen/click_sound.h"
 #include "assets/artgen/markers.h"
 #include "assets/artgen/pointers.h"
@@ -43,6 +44,7 @@ void write_markers(const std::string& dir) {
 void write_pointers_icon_and_sound(const std::string& dir) {
     for (const auto& p : tour::artgen::draw_pointers()) tour::art::write_file(dir + "/" + p.name + ".cur", p.bytes);
     tour::art::write_file(dir + "/MICO.ico", tour::artgen::draw_icon());
+    for (const auto& b : tour::artgen::draw_buttons()) tour::art::write_file(dir + "/" + b.name + ".bmp", b.bytes);
     tour::art::write_file(dir + "/MOUSE.wav", tour::artgen::draw_click_sound());
 }
 

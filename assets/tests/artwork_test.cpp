@@ -205,4 +205,28 @@ TEST(Artwork, SkinPicturesAreStoredUpsideDown) {
     }
 }
 
+TEST(Artwork, ButtonsAreRoundKnobsWithTransparentCorners) {
+    const char* names[] = {"map",   "tour",  "dleft", "dright", "uright", "uleft", "left",   "right",     "up",
+                           "down",  "stop",  "fish1", "fish2",  "fish3",  "about", "os4",    "os5",       "sndon",
+                           "sndoff", "obj1", "obj2",  "obj11",  "obj22",  "objexit_e", "objprint_e"};
+    std::set<std::string> seen;
+    for (const char* name : names) {
+        const auto bmp = find(name);
+        ASSERT_EQ(bmp.size(), 14u + 108u + 32u * 32u * 4u) << name;
+        EXPECT_EQ(le32(bmp, 14), 108u);
+        EXPECT_EQ(le16(bmp, 28), 32);
+        EXPECT_EQ(le32(bmp, 30), 3u);            // bit fields
+        EXPECT_EQ(le32(bmp, 54 + 12), 0xFF000000u);  // the alpha mask
+        const std::size_t pixels = le32(bmp, 10);
+        const auto alpha = [&](int x, int y) { return bmp[pixels + ((31 - y) * 32 + x) * 4 + 3]; };
+        EXPECT_EQ(alpha(0, 0), 0) << name;
+        EXPECT_EQ(alpha(31, 31), 0) << name;
+        EXPECT_EQ(alpha(16, 16), 255) << name;
+        EXPECT_TRUE(seen.insert(std::string(bmp.begin() + long(pixels), bmp.end())).second) << name << " repeats";
+    }
+    const auto decoded = tour::imaging::decode_picture(find("stop"), {32, false});
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->width, 32);
+}
+
 }  // namespace

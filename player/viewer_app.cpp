@@ -1,0 +1,166 @@
+#include "player/viewer_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "assets/assets.h"
+#include "package/loading_word.h"
+#include "platform/own_file.h"
+#include "platform/single_instance.h"
+#include "player/loading_window.h"
+#include "player/saver_switch.h"
+#include "player/start_panorama.h"
+#include "player/tour_content.h"
+#include "player/viewer_window.h"
+#include "player/window_layout.h"
+
+namespace tour::player {
+
+namespace {
+
+// Message texts use CR LF; a Qt label breaks lines at LF.
+QString message(const char* text) { return QString(text).replace("\r\n", "\n").replace('\r', '\n'); }
+
+// Qt ends the process when it finds no display; say so plainly instead.
+bool has_display() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+bool is_screen_saver_name(const std::filesystem::path& program) {
+    const std::string name = program.filename().string();
+    return name.size() >= 4 && QString::fromStdString(name.substr(name.size() - 4)).toLower() == ".scr";
+}
+
+// "title.exe" in the current folder runs first, and the tour waits for it.
+void run_title_program() {
+    const QString title = QDir::current().absoluteFilePath("title.exe");
+    if (QFile::exists(title)) QProcess::execute(title, {});
+}
+
+bool loading_window_wanted(const std::filesystem::path& program) {
+    std::array<std::uint8_t, 128> head{};
+    std::ifstream in(program, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    return in.gcount() > 0 && package::shows_loading_window(std::span(head).first(in.gcount()));
+}
+
+// Runs the preparation on a worker thread while the loading window, when
+// wanted, keeps moving.
+Preparation prepare_with_loading_window(TourSession& session, const std::filesystem::path& program,
+                                        const std::vector<std::string>& args, bool window, QSize desktop) {
+    Preparation prep;
+    std::unique_ptr<LoadingWindow> loading;
+    if (window) {
+        loading = std::make_unique<LoadingWindow>();
+        loading->show();
+    }
+    QEventLoop loop;
+    QThread* worker = QThread::create([&] { prep = prepare_tour(session, program, args, desktop.width(), desktop.height()); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    return prep;
+}
+
+}  // namespace
+
+// Panorama pictures decoded by Qt into the renderer's layout: 32-bit
+// pixels, bottom row first.
+PictureDecoder panorama_decoder() {
+    return [](std::span<const std::uint8_t> bytes) -> SourceImage {
+        QImage image;
+        if (bytes.empty() || !image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return {};
+        image = image.convertToFormat(QImage::Format_RGB32);
+        const int w = image.width(), h = image.height();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+        for (int r = 0; r < h; ++r)
+            std::memcpy(&pixels[static_cast<std::size_t>(r) * w], image.constScanLine(h - 1 - r), w * 4u);
+        return make_source_image(w, h, std::move(pixels));
+    };
+}
+
+std::vector<Mask> load_masks(const std::string& prefix, int count) {
+    std::vector<Mask> masks;
+    for (int k = 0; k < count; ++k) masks.push_back(mask_from_bmp(tour::assets::find(prefix + std::to_string(k))));
+    return masks;
+}
+
+Preparation prepare_tour(TourSession& session, const std::filesystem::path& program,
+                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight) {
+    Preparation prep;
+    if (!ReadPackage(session, program, prep.error)) return prep;
+    int skinWidth = 0;
+    if (session.decode) skinWidth = session.decode(session.package.skin()).width;
+    prep.layout = skin_layout(skinWidth);
+    const ViewSize size = view_size(session.tour.windowMode, prep.layout, desktopWidth, desktopHeight);
+    set_view_size(session.view.buffers, size.width, size.height);
+    prep.status = GoToPanorama(session, start_panorama(args, session.tour.count), 0);
+    return prep;
+}
+
+int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
+    std::vector<Mask> arrows = load_masks("arrow", 21);
+    std::vector<Mask> objectPictures = load_masks("object", 15);
+
+    platform::SingleInstanceLock lock;
+    if (args.empty() && lock.acquire(kInstanceName) == platform::SingleInstanceLock::Result::HeldElsewhere)
+        return 0;
+
+    const SaverCommand saver = parse_saver_switch(args);
+    // This platform keeps no screen-saver password of its own, and the
+    // preview inside another program's window comes with screen-saver mode.
+    if (saver.which == SaverSwitch::Password || saver.which == SaverSwitch::Preview) return 0;
+    if (!has_display()) {
+        std::fprintf(stderr, "tourplayer: no display to show the tour on (DISPLAY is not set); "
+                             "TOUR --snapshot renders a view without one\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    if (saver.which == SaverSwitch::Configure) {
+        QMessageBox::information(nullptr, kConfigureCaption, message(kConfigureMessage));
+        return 0;
+    }
+
+    const std::filesystem::path program = platform::own_file();
+    if (args.empty() && !is_screen_saver_name(program)) run_title_program();
+
+    TourSession session;
+    session.decode = panorama_decoder();
+    const QSize desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                           : QSize(1024, 768);
+    const Preparation prep =
+        prepare_with_loading_window(session, program, args, loading_window_wanted(program), desktop);
+    if (!prep.error.empty()) {
+        if (prep.error == kExternalFileError)
+            QMessageBox::warning(nullptr, kExternalFileCaption, message(kExternalFileError));
+        else
+            QMessageBox::warning(nullptr, "Error", QString::fromStdString("This tour cannot be shown: " + prep.error));
+        return 1;
+    }
+    if (!layout_fits_desktop(prep.layout, desktop.width(), desktop.height())) {
+        QMessageBox::warning(nullptr, "Warning", message(kResolutionWarning));
+        return 0;
+    }
+
+    ViewerWindow window(session, tour_settings(session.package.options(), session.tour.count, session.tour.plasma),
+                        std::move(arrows), std::move(objectPictures));
+    window.start(prep.status);
+    window.show();
+    return app.exec();
+}
+
+}  // namespace tour::player
