@@ -1,10 +1,15 @@
 // artgen: draws every picture, pointer, icon and sound that the programs
 // carry, into one folder, named after the resource each becomes. Run by the
 // build; the output depends only on this program's code.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "assets/art/file_formats.h"
 #include "assets/art/jpeg_file.h"
@@ -17,17 +22,38 @@
 
 namespace {
 
+void write_skin(const std::string& dir, int n) {
+    const auto skin = tour::artgen::draw_skin(n);
+    const std::string name = tour::assets::skin_list_name(n);
+    // Skin pictures are stored upside down, as custom skins are.
+    tour::art::write_jpeg(dir + "/" + tour::assets::upper(tour::assets::skin_picture_name(name)) + ".jpg",
+                          tour::artgen::flatten(skin, tour::art::hex(0x000000)), 92, true);
+    const auto preview = tour::art::resample(tour::artgen::flatten(skin, tour::art::hex(0xECE9E2)), 200, 131);
+    tour::art::write_file(dir + "/" + tour::assets::upper(tour::assets::skin_preview_name(name)) + ".bmp",
+                          tour::art::bmp24(preview));
+}
+
+// The skins take most of the time: they are drawn on every processor.
 void write_skins(const std::string& dir) {
-    for (int n = 0; n < tour::artgen::kSkinCount; ++n) {
-        const auto skin = tour::artgen::draw_skin(n);
-        const std::string name = tour::assets::skin_list_name(n);
-        // Skin pictures are stored upside down, as custom skins are.
-        tour::art::write_jpeg(dir + "/" + tour::assets::upper(tour::assets::skin_picture_name(name)) + ".jpg",
-                              tour::artgen::flatten(skin, tour::art::hex(0x000000)), 92, true);
-        const auto preview = tour::art::resample(tour::artgen::flatten(skin, tour::art::hex(0xECE9E2)), 200, 131);
-        tour::art::write_file(dir + "/" + tour::assets::upper(tour::assets::skin_preview_name(name)) + ".bmp",
-                              tour::art::bmp24(preview));
-    }
+    std::atomic<int> next{0};
+    std::exception_ptr failure;
+    std::mutex failure_lock;
+    const auto work = [&] {
+        for (int n = next++; n < tour::artgen::kSkinCount; n = next++) {
+            try {
+                write_skin(dir, n);
+            } catch (...) {
+                std::lock_guard<std::mutex> hold(failure_lock);
+                failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    const unsigned count = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    for (unsigned k = 1; k < count; ++k) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void write_markers(const std::string& dir) {

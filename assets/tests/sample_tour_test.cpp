@@ -6,6 +6,8 @@
 #include <iterator>
 #include <set>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "assets/sample/sample_scenes.h"
@@ -116,7 +118,7 @@ TEST(SampleTour, HotSpotsLinkEveryPanoramaAndStandOnTheFloorWithinLimits) {
 }
 
 TEST(SampleTour, WritesPicturesSoundsAndAProjectThatReadsBack) {
-    const fs::path dir = fs::temp_directory_path() / "sample_tour_test";
+    const fs::path dir = fs::temp_directory_path() / ("sample_tour_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const fs::path spi = write_sample_tour(dir, 512);
     EXPECT_EQ(spi, dir / "sample.spi");
