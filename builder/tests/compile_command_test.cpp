@@ -90,3 +90,24 @@ TEST_F(CompileCommand, ErrorsAndBadUsage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompileCommand, CdImageCarriesTheInstallerAndTheTour) {
+    auto r = run_program(QL_KTX, {"compile", spi.string(), (dir / "out" / "tour").string(), "--cd"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const fs::path image = dir / "out" / "OutputVT";
+    EXPECT_NE(r.out.find((image / "autorun.exe").string()), std::string::npos) << r.out;
+    EXPECT_EQ(read_text(image / "autorun.inf"), "[autorun]\r\nicon=tour.ico\r\nOpen=autorun.exe\r\n");
+    EXPECT_EQ(fs::file_size(image / "tour.ico"), 4286u);
+    // The installer in front of the image lists exactly the compiled files.
+    auto list = run_program((image / "autorun.exe").string(), {"--list"});
+    ASSERT_EQ(list.exit_code, 0) << list.err;
+    for (const char* name : {"tour.exe", "tour.spd"}) {
+        EXPECT_NE(list.out.find(name), std::string::npos) << list.out;
+        EXPECT_NE(list.out.find(std::to_string(fs::file_size(dir / "out" / name))), std::string::npos)
+            << name << "\n" << list.out;
+    }
+}
+
+}  // namespace

@@ -254,6 +254,28 @@ TEST(Compiler, NamesTitlesAndSkins) {
     EXPECT_EQ(str(tour.skin()), str(f.resources.skins_["skinj00"]));
 }
 
+TEST(Compiler, CustomSkinAndIconReplaceTheBuiltInOnes) {
+    CompilerFixture f;
+    const auto skin = pseudo_random_bytes(60, 2500), icon = pseudo_random_bytes(61, 766);
+    write_file(f.file("frame.jpg"), skin);
+    write_file(f.file("tour.ico"), icon);
+    f.project.customSkinFile.set(f.file("frame.jpg").string());
+    f.project.customIconFile.set(f.file("tour.ico").string());
+    f.project.panoramasExternal = 1;
+    write_file(f.out / "intro.avi", pseudo_random_bytes(62, 10));
+    auto r = f.compile(0);
+    ASSERT_TRUE(r.ok) << r.message.text;
+    PackageReader tour;
+    ASSERT_EQ(tour.open(f.out / "Tour.exe"), "");
+    EXPECT_EQ(str(tour.skin()), str(skin));
+    EXPECT_EQ(str(tour.icon()), str(icon));
+    auto image = build_cd_image(f.project, f.settings(0), r.file_list, f.resources);
+    ASSERT_TRUE(image.ok) << image.message.text;
+    EXPECT_EQ(read_file(f.out / "OutputVT" / "tour.ico"), icon);
+    EXPECT_EQ(r.file_list, (std::vector<std::string>{"Tour.exe", "Tour.spe", "intro.avi", "Tour.spd",
+                                                     "OBJ\\film.avi"}));
+}
+
 TEST(CdImage, AutorunHoldsExactlyTheFileListInRecords) {
     CompilerFixture f;
     write_file(f.out / "intro.avi", pseudo_random_bytes(50, 70000));  // expected beside the tour
