@@ -67,8 +67,12 @@ TEST_F(SetupWindowTest, RunItStartsTheTourFromTheMedium) {
     ASSERT_NE(window.run_button(), nullptr);
     window.run_button()->click();
     EXPECT_FALSE(window.isVisible());
-    std::error_code ec;
-    for (int i = 0; i < 300 && fs::file_size(dir / "medium" / "started", ec) == 0; ++i) ::usleep(10'000);
+    auto started = [&] {
+        std::error_code ec;
+        auto size = fs::file_size(dir / "medium" / "started", ec);
+        return !ec && size > 0;
+    };
+    for (int i = 0; i < 500 && !started(); ++i) ::usleep(10'000);
     ASSERT_TRUE(fs::exists(dir / "medium" / "started"));
     auto text = read_bytes(dir / "medium" / "started");
     EXPECT_EQ(std::string(text.begin(), text.end()), (dir / "medium").string() + "\n");
