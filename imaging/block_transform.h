@@ -31,6 +31,8 @@ struct BlockCoefficients {
 // black.
 void transform_block_reference(const SourcePicture& src, int bx, int by, const QuantTable& luma,
                                const QuantTable& chroma, BlockCoefficients& out);
+void transform_block_fast(const SourcePicture& src, int bx, int by, const QuantTable& luma,
+                          const QuantTable& chroma, BlockCoefficients& out);
 
 // The scaled AAN forward DCT of one block in natural order, columns first.
 void forward_dct_reference(float block[64]);

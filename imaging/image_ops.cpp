@@ -68,47 +68,94 @@ void BlurPassReference(std::uint32_t* p, std::size_t count, std::size_t width) {
 
 namespace {
 
-inline __m128i load_pair(const std::uint32_t* p) {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+// Four pixels as 16-bit lanes: the first two in `lo`, the last two in `hi`.
+struct Quad {
+    __m128i lo, hi;
+};
+
+inline Quad load_quad(const std::uint32_t* p) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return Quad{_mm_unpacklo_epi8(v, _mm_setzero_si128()), _mm_unpackhi_epi8(v, _mm_setzero_si128())};
 }
 
-// The sum of the seven samples of two neighbouring pixels that are known
-// before the pair is blurred (all but the left neighbour), as 16-bit lanes:
-// the first pixel in the low half, the second in the high half.
-inline __m128i seven_samples(const std::uint32_t* q, std::size_t width) {
-    __m128i s = _mm_add_epi16(load_pair(q), load_pair(q + 1));
-    s = _mm_add_epi16(s, load_pair(q - width));
-    s = _mm_add_epi16(s, load_pair(q - width + 1));
-    s = _mm_add_epi16(s, load_pair(q + width - 1));
-    s = _mm_add_epi16(s, load_pair(q + width));
-    return _mm_add_epi16(s, load_pair(q + width + 1));
+// U[i] = the pixel + the one above + the one below, for four pixels.
+inline Quad column_sums(const std::uint32_t* p, std::size_t width) {
+    Quad c = load_quad(p), a = load_quad(p - width), b = load_quad(p + width);
+    return Quad{_mm_add_epi16(_mm_add_epi16(c.lo, a.lo), b.lo), _mm_add_epi16(_mm_add_epi16(c.hi, a.hi), b.hi)};
+}
+
+// The second pixel of a pair moved into the first's place.
+inline __m128i second_half(__m128i v) { return _mm_srli_si128(v, 8); }
+
+// Both halves' low pixels side by side: [first of a | first of b].
+inline __m128i join(__m128i a, __m128i b) { return _mm_unpacklo_epi64(a, b); }
+
+// [second of a | first of b]
+inline __m128i straddle(__m128i a, __m128i b) {
+    return _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(a), _mm_castsi128_pd(b), 1));
+}
+
+// Blurs the pixels [from, to) of the linear sequence, which must lie within
+// rows 1 .. height - 2 of a picture at least 8 pixels wide (narrower rows
+// would read above-right samples that are not yet final).
+//
+// For pixel i every sample but its left neighbour is known before the pass
+// reaches it:
+//   S[i] = U[i] + U[i+1] + below-left,  U = pixel + above + below,
+// and out[i] = (out[i-1] + S[i]) / 8. Two steps fold into one:
+//   out[i+1] = (out[i-1] + S[i] + 8 S[i+1]) / 64   (a floor of a floor),
+// which halves the chain from pixel to pixel; 16-bit lanes hold it all.
+void blur_run(std::uint32_t* p, std::size_t count, std::size_t width, std::size_t from, std::size_t to) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i previous = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p[from - 1])), zero);
+    std::size_t i = from;
+    Quad u = column_sums(p + i, width);
+    // A group reads U up to pixel i + 7 and the row below it, so it stays
+    // inside the run; the run's last pixels take the plain path (the very
+    // last pixel's below-right sample lies past the picture).
+    for (; i + 8 <= to; i += 4) {
+        Quad next = column_sums(p + i + 4, width);
+        Quad below_left = load_quad(p + i + width - 1);
+        __m128i s01 = _mm_add_epi16(_mm_add_epi16(u.lo, straddle(u.lo, u.hi)), below_left.lo);
+        __m128i s23 = _mm_add_epi16(_mm_add_epi16(u.hi, straddle(u.hi, next.lo)), below_left.hi);
+        __m128i t01 = _mm_add_epi16(s01, _mm_slli_epi16(second_half(s01), 3));
+        __m128i t23 = _mm_add_epi16(s23, _mm_slli_epi16(second_half(s23), 3));
+        __m128i o0 = _mm_srli_epi16(_mm_add_epi16(previous, s01), 3);
+        __m128i o1 = _mm_srli_epi16(_mm_add_epi16(previous, t01), 6);
+        __m128i o2 = _mm_srli_epi16(_mm_add_epi16(o1, s23), 3);
+        __m128i o3 = _mm_srli_epi16(_mm_add_epi16(o1, t23), 6);
+        previous = o3;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(join(o0, o1), join(o2, o3)));
+        u = next;
+    }
+    for (; i < to; ++i) blur_one(p, count, width, i);
 }
 
 }  // namespace
 
-// The blurred pixels form one run of the linear sequence (from the second
-// row to the end of the last but one). Every sample but the left neighbour
-// is known before a pixel is reached, so those sums are taken two pixels at
-// a time; the left neighbour then chains the pixels with one add and one
-// shift each.
-void BlurPass(std::uint32_t* p, std::size_t count, std::size_t width) {
-    if (width < 4 || count / width < 3) {  // narrower rows: the above-right pixel is not yet final
-        BlurPassReference(p, count, width);
+void BlurPass(std::uint32_t* p, std::size_t count, std::size_t width) { BlurPasses(p, count, width, 1); }
+
+// The passes run as a wavefront down the picture: while pass 1 blurs row r,
+// pass k blurs row r - 2(k - 1). Each pass then finds every row in the state
+// it would have in a pass of its own (above: already this pass; the row
+// itself, the next one and the first pixel after that: still the previous
+// pass), yet the picture streams through the cache once for all passes.
+void BlurPasses(std::uint32_t* p, std::size_t count, std::size_t width, int passes) {
+    if (passes <= 0) return;
+    if (width < 8 || count / width < 3) {
+        for (int k = 0; k < passes; ++k) BlurPassReference(p, count, width);
         return;
     }
-    const std::size_t end = (count / width - 1) * width;
-    const std::size_t last = end - 1;  // its below-right neighbour lies past the picture
-    __m128i left = load_pair(p + width - 1);
-    std::size_t i = width;
-    for (; i + 2 <= last; i += 2) {
-        __m128i s = seven_samples(p + i, width);
-        __m128i a = _mm_srli_epi16(_mm_add_epi16(left, s), 3);
-        __m128i b = _mm_srli_epi16(_mm_add_epi16(a, _mm_srli_si128(s, 8)), 3);
-        left = b;
-        __m128i both = _mm_packus_epi16(_mm_unpacklo_epi64(a, b), _mm_setzero_si128());
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), both);
+    const auto height = static_cast<std::int64_t>(count / width);
+    const std::int64_t last_step = (height - 2) + 2 * (passes - 1);
+    for (std::int64_t step = 1; step <= last_step; ++step) {
+        for (int k = 0; k < passes; ++k) {
+            std::int64_t row = step - 2 * k;
+            if (row < 1 || row > height - 2) continue;
+            auto from = static_cast<std::size_t>(row) * width;
+            blur_run(p, count, width, from, from + width);
+        }
     }
-    for (; i < end; ++i) blur_one(p, count, width, i);
 }
 
 void FadeToMonochrome(const std::uint32_t* source, std::uint32_t* target, std::size_t count) {

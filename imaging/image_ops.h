@@ -29,6 +29,8 @@ void BoxAverage2x2(std::uint32_t* pixels, std::size_t count, std::size_t width);
 // the sum of the pixel, its left and right neighbours, the pixels above and
 // above-right and the three pixels below, divided by 8.
 void BlurPass(std::uint32_t* pixels, std::size_t count, std::size_t width);
+// `passes` BlurPasses in one sweep through memory: the same result, faster.
+void BlurPasses(std::uint32_t* pixels, std::size_t count, std::size_t width, int passes);
 // The same, plainly written: the reference the fast pass must match.
 void BlurPassReference(std::uint32_t* pixels, std::size_t count, std::size_t width);
 

@@ -3,6 +3,8 @@
 // scan will emit them); optimal Huffman tables; the headers; the scan; EOI.
 #include "imaging/jpeg_encoder.h"
 
+#include <emmintrin.h>
+
 #include <bit>
 #include <cmath>
 #include <new>
@@ -36,21 +38,44 @@ struct Statistics {
     SymbolCounts dc_luma{}, ac_luma{}, dc_chroma{}, ac_chroma{};
 };
 
+// Bit k set when zig-zag coefficient k is not zero.
+inline std::uint64_t nonzero_mask(const std::int16_t* zz) {
+    const __m128i zero = _mm_setzero_si128();
+    std::uint64_t mask = 0;
+    for (int k = 0; k < 64; k += 16) {
+        __m128i a = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zz + k)), zero);
+        __m128i b = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zz + k + 8)), zero);
+        auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
+        mask |= static_cast<std::uint64_t>(~zeros & 0xFFFFu) << k;
+    }
+    return mask;
+}
+
+// Calls symbol(s, value, category) for each AC symbol of a block in scan
+// order: a ZRL (0xF0) for every complete run of 16 zeros before a
+// coefficient, then (run << 4) | category; an EOB (0x00) when zeros remain.
+template <typename Emit>
+inline void for_each_ac_symbol(const std::int16_t* zz, Emit&& symbol) {
+    std::uint64_t m = nonzero_mask(zz) & ~std::uint64_t{1};
+    int last = 0;
+    while (m) {
+        int pos = std::countr_zero(m);
+        m &= m - 1;
+        int run = pos - last - 1;
+        for (; run >= 16; run -= 16) symbol(0xF0, 0, 0);
+        int v = zz[pos];
+        int cat = category(v);
+        symbol((run << 4) | cat, v, cat);
+        last = pos;
+    }
+    if (last != 63) symbol(0x00, 0, 0);
+}
+
 // Counts one block's symbols exactly as the scan will emit them.
 void count_block(const std::int16_t* zz, int& previous_dc, SymbolCounts& dc, SymbolCounts& ac) {
     ++dc[category(zz[0] - previous_dc)];
     previous_dc = zz[0];
-    int run = 0;
-    for (int k = 1; k < 64; ++k) {
-        if (zz[k] == 0) {
-            ++run;
-            continue;
-        }
-        for (; run >= 16; run -= 16) ++ac[0xF0];
-        ++ac[(run << 4) | category(zz[k])];
-        run = 0;
-    }
-    if (run > 0) ++ac[0x00];
+    for_each_ac_symbol(zz, [&](int s, int, int) { ++ac[s]; });
 }
 
 void transform_all(const SourcePicture& src, const QuantTable& luma, const QuantTable& chroma, Planes& planes,
@@ -60,7 +85,7 @@ void transform_all(const SourcePicture& src, const QuantTable& luma, const Quant
     std::size_t at = 0;
     for (std::int64_t by = 0; by < planes.blocks_high; ++by) {
         for (std::int64_t bx = 0; bx < planes.blocks_wide; ++bx, at += 64) {
-            transform_block_reference(src, static_cast<int>(bx), static_cast<int>(by), luma, chroma, block);
+            transform_block_fast(src, static_cast<int>(bx), static_cast<int>(by), luma, chroma, block);
             std::copy(block.y, block.y + 64, planes.y.data() + at);
             std::copy(block.cb, block.cb + 64, planes.cb.data() + at);
             std::copy(block.cr, block.cr + 64, planes.cr.data() + at);
@@ -130,28 +155,20 @@ void write_headers(std::vector<std::uint8_t>& out, const Tables& t, std::int32_t
     for (std::uint8_t b : {1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0}) out.push_back(b);
 }
 
+// A symbol's code followed by `cat` low bits of the value (negative values
+// as value - 1), in one write.
+inline void put_symbol(BitWriter& w, const HuffmanTable& t, int symbol, int value, int cat) {
+    std::uint32_t extra = static_cast<std::uint32_t>(value < 0 ? value - 1 : value) & ((1u << cat) - 1);
+    w.put((std::uint32_t{t.code[symbol]} << cat) | extra, t.length[symbol] + cat);
+}
+
 void encode_block(BitWriter& w, const std::int16_t* zz, int& previous_dc, const HuffmanTable& dc,
                   const HuffmanTable& ac) {
     int diff = zz[0] - previous_dc;
     previous_dc = zz[0];
     int cat = category(diff);
-    w.put(dc.code[cat], dc.length[cat]);
-    if (cat) w.put(static_cast<std::uint32_t>(diff < 0 ? diff - 1 : diff), cat);
-    int run = 0;
-    for (int k = 1; k < 64; ++k) {
-        int v = zz[k];
-        if (v == 0) {
-            ++run;
-            continue;
-        }
-        for (; run >= 16; run -= 16) w.put(ac.code[0xF0], ac.length[0xF0]);
-        int c = category(v);
-        int symbol = (run << 4) | c;
-        w.put(ac.code[symbol], ac.length[symbol]);
-        w.put(static_cast<std::uint32_t>(v < 0 ? v - 1 : v), c);
-        run = 0;
-    }
-    if (run > 0) w.put(ac.code[0x00], ac.length[0x00]);
+    put_symbol(w, dc, cat, diff, cat);
+    for_each_ac_symbol(zz, [&](int s, int v, int c) { put_symbol(w, ac, s, v, c); });
 }
 
 void write_scan(std::vector<std::uint8_t>& out, const Planes& planes, const Tables& t) {

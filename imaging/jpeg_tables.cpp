@@ -49,6 +49,7 @@ QuantTable make_quant_table(const std::array<std::uint8_t, 64>& base_natural, in
                                  kZigzagToNatural.begin());
         float product = kAanScale[n / 8] * kAanScale[n % 8];
         table.divisor[n] = product / static_cast<float>(table.zigzag[z]);
+        table.divisor_transposed[(n % 8) * 8 + n / 8] = table.divisor[n];
     }
     return table;
 }

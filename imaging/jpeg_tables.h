@@ -23,6 +23,7 @@ int effective_quality(int quality);
 struct QuantTable {
     std::array<std::uint8_t, 64> zigzag{};   // the values written to DQT, zig-zag order
     std::array<float, 64> divisor{};         // natural order: aan[r] * aan[c] / t
+    std::array<float, 64> divisor_transposed{};  // the same at c * 8 + r, for the SIMD path
 };
 
 // t = round_half_even((base * (200 - 2q) + 50) / 100), clamped to 1..255.

@@ -66,7 +66,7 @@ std::string WriteViewerImages(const std::filesystem::path& panorama_file, const 
     if (auto error = write_jpeg_file(folder / "front.jpg", source_of(front), 85); !error.empty()) return error;
 
     const std::size_t count = static_cast<std::size_t>(front.width) * static_cast<std::size_t>(front.height);
-    for (int pass = 0; pass < 10; ++pass) BlurPass(front.pixels32(), count, static_cast<std::size_t>(front.width));
+    BlurPasses(front.pixels32(), count, static_cast<std::size_t>(front.width), 10);
     FadeToMonochrome(front.pixels32(), front.pixels32(), count);
     return write_jpeg_file(folder / "preload.jpg", source_of(front), 55);
 }

@@ -26,6 +26,7 @@ std::string render_snapshot(TourSession& s, const SnapshotRequest& r) {
     step_view(v, s.view.halfV, r.width, r.height);
     v.moving = false;
 
+    if (r.beforeDraw) r.beforeDraw(s);
     const std::int32_t q = r.quality.value_or(static_cast<std::int32_t>(v.quality));
     draw_view(s.view, q == 0 ? Quality::Draft : Quality::High);
     return {};

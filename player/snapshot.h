@@ -3,6 +3,7 @@
 // clamped as a frame would clamp it, and one frame is drawn without fade.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct SnapshotRequest {
     std::optional<std::int32_t> quality;    // 0, 1 or 2; default: the tour's MOD
     std::int32_t width = 1024;
     std::int32_t height = 768;
+    // Runs after the panorama is loaded and before the frame is drawn
+    // (the program stamps the hot-spot arrows here when asked to).
+    std::function<void(TourSession&)> beforeDraw;
 };
 
 // Renders into session.view.buffers.current. The session must hold a read

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <set>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "assets/sample/sample_scenes.h"
@@ -116,9 +118,9 @@ TEST(SampleTour, HotSpotsLinkEveryPanoramaAndStandOnTheFloorWithinLimits) {
 }
 
 TEST(SampleTour, WritesPicturesSoundsAndAProjectThatReadsBack) {
-    const fs::path dir = fs::temp_directory_path() / "sample_tour_test";
+    const fs::path dir = fs::temp_directory_path() / ("sample_tour_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    const fs::path spi = write_sample_tour(dir, 512);
+    const fs::path spi = write_sample_tour(dir, 1024);
     EXPECT_EQ(spi, dir / "sample.spi");
 
     tour::project::TourProject project;
@@ -132,7 +134,7 @@ TEST(SampleTour, WritesPicturesSoundsAndAProjectThatReadsBack) {
         const auto& want = all[std::size_t(n) - 1];
         const fs::path pano = tour::project::native_path(row.panoramaFile.str(), dir);
         EXPECT_EQ(pano, dir / "QLF" / want.file);
-        EXPECT_EQ(jpeg_size(read_all(pano)), std::make_pair(512, 256)) << want.file;
+        EXPECT_EQ(jpeg_size(read_all(pano)), std::make_pair(1024, 512)) << want.file;
         EXPECT_EQ(row.initialYaw, want.initial_yaw);
         EXPECT_TRUE(row.mapPoint.placed());
         if (want.sound.empty()) {
@@ -144,10 +146,10 @@ TEST(SampleTour, WritesPicturesSoundsAndAProjectThatReadsBack) {
         }
         for (std::size_t k = 0; k < want.hot_spots.size(); ++k) {
             const auto& slot = row.hotSpots[k];
-            const ScenePixel p = scene_pixel(512, want.hot_spots[k].foot);
+            const ScenePixel p = scene_pixel(1024, want.hot_spots[k].foot);
             EXPECT_EQ(slot.target, want.hot_spots[k].target);
             EXPECT_EQ(slot.column, p.column);
-            EXPECT_EQ(slot.rowFromBottom, 256 - p.row);
+            EXPECT_EQ(slot.rowFromBottom, 512 - p.row);
             EXPECT_EQ(slot.yaw, want.hot_spots[k].arrival_yaw);
         }
         EXPECT_TRUE(row.hotSpots[want.hot_spots.size()].empty());

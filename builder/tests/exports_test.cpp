@@ -1,6 +1,7 @@
 // Loads the builder's shared library the way another program would and
 // calls its exported functions by name.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -115,7 +116,7 @@ TEST_F(Exports, JpegMainWritesTheBitmapItIsGiven) {
             if (row < h / 2) p[2] = 255;  // bottom rows: red
             else p[0] = 255;              // top rows: blue
         }
-    const std::string path = ::testing::TempDir() + "exports_jpegmain.jpg";
+    const std::string path = ::testing::TempDir() + "exports_jpegmain_" + std::to_string(::getpid()) + ".jpg";
     ASSERT_EQ(jpeg(path.c_str(), pixels.data(), w, h, 24, 90), 0);
     const auto bytes = read_all(path);
     const auto img = tour::imaging::decode_picture(bytes, {32, false});
@@ -129,7 +130,7 @@ TEST_F(Exports, JpegMainWritesTheBitmapItIsGiven) {
     EXPECT_GT(bottom_left[2], 200);  // red at the bottom
     EXPECT_LT(bottom_left[0], 60);
     // The same bytes as the encoder itself writes.
-    const std::string direct = ::testing::TempDir() + "exports_jpegmain_direct.jpg";
+    const std::string direct = ::testing::TempDir() + "exports_jpegmain_direct_" + std::to_string(::getpid()) + ".jpg";
     ASSERT_EQ(tour::imaging::JPEGMAIN(direct.c_str(), pixels.data(), w, h, 24, 90), 0);
     EXPECT_EQ(read_all(direct), bytes);
     EXPECT_EQ(jpeg(nullptr, pixels.data(), w, h, 24, 90), -1);

@@ -246,3 +246,60 @@ TEST_F(DecodeTest, LogoConverterCopyWritesOnlyIntoABufferThatFits) {
 
 }  // namespace
 }  // namespace tour::imaging
+
+namespace tour::imaging {
+namespace {
+
+// A 16 x 8 JPEG written by libjpeg from raw components in the given space.
+testing::Bytes libjpeg_encode_raw(J_COLOR_SPACE space, int components, const std::vector<std::uint8_t>& samples) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &mem, &size);
+    c.image_width = 16;
+    c.image_height = 8;
+    c.input_components = components;
+    c.in_color_space = space;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 100, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < 8) {
+        JSAMPROW r = const_cast<JSAMPROW>(samples.data() + c.next_scanline * 16 * components);
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    testing::Bytes out(mem, mem + size);
+    jpeg_destroy_compress(&c);
+    std::free(mem);
+    return out;
+}
+
+TEST(DecodeColourSpaces, GreyAndAdobeCmykBecomeBlueGreenRed) {
+    std::vector<std::uint8_t> grey(16 * 8);
+    for (std::size_t i = 0; i < grey.size(); ++i) grey[i] = static_cast<std::uint8_t>(i * 2);
+    auto g = decode_picture(libjpeg_encode_raw(JCS_GRAYSCALE, 1, grey), PixelFormat{32, false});
+    ASSERT_TRUE(g);
+    const std::uint8_t* p = g->row(3) + 5 * 4;
+    EXPECT_NEAR(p[0], grey[3 * 16 + 5], 2);
+    EXPECT_EQ(p[0], p[1]);
+    EXPECT_EQ(p[1], p[2]);
+
+    // Adobe CMYK is stored inverted: (R, G, B, 255) is the colour R, G, B.
+    std::vector<std::uint8_t> cmyk;
+    for (int i = 0; i < 16 * 8; ++i) {
+        for (std::uint8_t v : {std::uint8_t(200), std::uint8_t(100), std::uint8_t(30), std::uint8_t(255)})
+            cmyk.push_back(v);
+    }
+    auto c = decode_picture(libjpeg_encode_raw(JCS_CMYK, 4, cmyk), PixelFormat{24, true});
+    ASSERT_TRUE(c);
+    const std::uint8_t* q = c->row(4) + 7 * 3;
+    EXPECT_NEAR(q[2], 200, 3);
+    EXPECT_NEAR(q[1], 100, 3);
+    EXPECT_NEAR(q[0], 30, 3);
+}
+
+}  // namespace
+}  // namespace tour::imaging

@@ -70,16 +70,19 @@ TEST(ImageOps, BoxAverageRunsForwardInPlace) {
 TEST(ImageOps, BlurMatchesItsReferenceAndLeavesEdgeRowsAlone) {
     struct Size {
         std::size_t w, h;
-    } sizes[] = {{1, 5}, {2, 4}, {3, 3}, {4, 3}, {5, 7}, {64, 9}, {333, 17}, {480, 216}};
+    } sizes[] = {{1, 5}, {2, 4}, {3, 3}, {4, 3}, {5, 7}, {7, 4}, {8, 3}, {9, 5}, {13, 6}, {64, 9}, {333, 17}, {480, 216}};
     for (auto [w, h] : sizes) {
         auto a = random_pixels(w * h, static_cast<unsigned>(w * 31 + h));
         auto b = a;
         const auto original = a;
-        for (int pass = 0; pass < 3; ++pass) {
+        auto c = a;
+        for (int pass = 0; pass < 10; ++pass) {
             BlurPass(a.data(), a.size(), w);
             BlurPassReference(b.data(), b.size(), w);
         }
         ASSERT_EQ(a, b) << w << "x" << h;
+        BlurPasses(c.data(), c.size(), w, 10);
+        ASSERT_EQ(c, b) << w << "x" << h << " in one sweep";
         for (std::size_t x = 0; x < w; ++x) {
             EXPECT_EQ(a[x], original[x]);
             EXPECT_EQ(a[(h - 1) * w + x], original[(h - 1) * w + x]);

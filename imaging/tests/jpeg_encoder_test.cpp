@@ -315,3 +315,36 @@ TEST_F(JpegFileTest, FailureLeavesThePreviousFileAndNoTemporary) {
 
 }  // namespace
 }  // namespace tour::imaging
+
+namespace tour::imaging {
+namespace {
+
+// The SSE2 block transform against the plain one, over many random blocks,
+// every quality's tables, both depths and blocks cut by the picture's edge.
+TEST(BlockTransform, FastMatchesReferenceBitForBit) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 400; ++round) {
+        int w = 1 + static_cast<int>(rng() % 24), h = 1 + static_cast<int>(rng() % 24);
+        int bpp = round % 2 ? 3 : 4;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h * bpp));
+        bool smooth = round % 3 == 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<std::uint8_t>(smooth ? (i * 7 / 5 + round) : rng());
+        detail::SourcePicture src{pixels.data(), static_cast<std::ptrdiff_t>(w * bpp), bpp, w, h};
+        int quality = 50 + static_cast<int>(rng() % 51);
+        auto luma = detail::make_quant_table(detail::kLuminanceBase, quality);
+        auto chroma = detail::make_quant_table(detail::kChrominanceBase, quality);
+        for (int by = 0; by < (h + 7) / 8; ++by)
+            for (int bx = 0; bx < (w + 7) / 8; ++bx) {
+                detail::BlockCoefficients a, b;
+                detail::transform_block_reference(src, bx, by, luma, chroma, a);
+                detail::transform_block_fast(src, bx, by, luma, chroma, b);
+                ASSERT_TRUE(std::equal(a.y, a.y + 64, b.y)) << "round " << round;
+                ASSERT_TRUE(std::equal(a.cb, a.cb + 64, b.cb)) << "round " << round;
+                ASSERT_TRUE(std::equal(a.cr, a.cr + 64, b.cr)) << "round " << round;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace tour::imaging

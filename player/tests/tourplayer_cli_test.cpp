@@ -5,8 +5,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "imaging/jpeg_encoder.h"
 #include "package/byte_sink.h"
 #include "package/package_writer.h"
+#include "player/panorama_decoder.h"
+#include "player/snapshot.h"
+#include "player/tests/png_file.h"
 #include "tests/run_program.h"
 
 namespace {
@@ -19,17 +23,35 @@ std::vector<std::uint8_t> read_all(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A 512 x 256 panorama in four bands of a quarter turn each: red, green,
+// blue and yellow from the left edge (yaw -180) to the right edge.
+std::vector<std::uint8_t> banded_panorama() {
+    const std::uint32_t colours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+    std::vector<std::uint32_t> px(512 * 256);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = colours[(i % 512) / 128];
+    std::vector<std::uint8_t> jpeg;
+    EXPECT_TRUE(tour::imaging::encode_jpeg(tour::imaging::bottom_up_source(px.data(), 512, 256, 32), 95, jpeg));
+    return jpeg;
+}
+
 // A tour program made of the built player and a small package.
 fs::path write_tour(const fs::path& dir, std::size_t cut_at_end = 0) {
     const auto player = read_all(kPlayer);
+    static const auto picture = banded_panorama();
     tour::package::TourProgram program;
     program.player = player;
     for (int p = 0; p < 2; ++p) {
         tour::package::PanoramaBlocks b;
-        b.picture = std::string("not a picture");
+        b.picture = p == 0 ? tour::package::Payload(std::span<const std::uint8_t>(picture))
+                           : tour::package::Payload(std::string("not a picture"));
         b.name = "hall" + std::to_string(p + 1);
         b.start_yaw = 45 * p;
         b.sound = std::string("RIFF");
+        if (p == 0) {  // an arrow in the middle of panorama 1, leading to panorama 2
+            tour::package::HotSpotTable t;
+            t.spots[0] = {256, 128, 0, 2, "next", 0, {}};
+            b.hot_spots = tour::package::encode_hot_spot_table(t);
+        }
         program.panoramas.push_back(b);
     }
     program.options.panorama_count = 2;
@@ -82,6 +104,106 @@ TEST(TourplayerCli, DamagedOrMissingTourIsAnError) {
     auto r = tour::testing::run_program(cut.string(), {"--info"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.out.empty());
+}
+
+using tour::player::testing::Png;
+using tour::player::testing::read_png;
+
+TEST(TourplayerCli, SnapshotLooksWhereItIsTold) {
+    TempDir dir;
+    const auto tour = write_tour(dir.path);
+    const auto png = dir.path / "view.png";
+    struct Case { std::vector<std::string> view; std::uint32_t centre; };
+    const Case cases[] = {
+        {{}, 0x0000FF},                         // start yaw 0: the middle of the picture
+        {{"--yaw", "90"}, 0xFFFF00},
+        {{"--yaw", "-90", "--quality", "0"}, 0x00FF00},
+        {{"--yaw", "-179", "--hfov", "30"}, 0xFF0000},  // just right of the seam
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--snapshot", png.string(), "--size", "80x60"};
+        args.insert(args.end(), c.view.begin(), c.view.end());
+        auto r = tour::testing::run_program(tour.string(), args);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const Png shot = read_png(png);
+        ASSERT_EQ(shot.width, 80);
+        ASSERT_EQ(shot.height, 60);
+        const std::uint32_t px = shot.at(40, 30);
+        for (int shift : {0, 8, 16}) {
+            const int got = (px >> shift) & 255, want = (c.centre >> shift) & 255;
+            EXPECT_NEAR(got, want, 12) << (c.view.empty() ? "start view" : c.view[1]);
+        }
+    }
+}
+
+TEST(TourplayerCli, SnapshotIsTheRenderersFrame) {
+    TempDir dir;
+    const auto tour = write_tour(dir.path);
+    const auto png = dir.path / "view.png";
+    auto r = tour::testing::run_program(tour.string(), {"--snapshot", png.string(), "--size", "97x61",
+                                                        "--yaw", "37.5", "--pitch", "-20", "--quality", "2"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const Png shot = read_png(png);
+
+    tour::player::TourSession session;
+    session.decode = tour::player::decode_panorama;
+    std::string error;
+    const auto bytes = read_all(tour.string());
+    ASSERT_EQ(tour::player::ReadPackageBytes(session, bytes, {}, {}, error), 1) << error;
+    tour::player::SnapshotRequest request;
+    request.yaw = 37.5f;
+    request.pitch = -20.0f;
+    request.quality = 2;
+    request.width = 97;
+    request.height = 61;
+    ASSERT_EQ(tour::player::render_snapshot(session, request), "");
+    const auto& view = session.view.buffers.current;
+    int differing = 0;
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x)
+            differing += shot.at(x, y) != (view.row(60 - y)[x] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(TourplayerCli, SnapshotPaintsArrowsOnlyWhenAsked) {
+    TempDir dir;
+    const auto tour = write_tour(dir.path);
+    const auto plain = dir.path / "plain.png", arrows = dir.path / "arrows.png";
+    const std::vector<std::string> view = {"--size", "120x90", "--hfov", "40", "--pitch", "-5"};
+    auto args = [&](const fs::path& out) {
+        std::vector<std::string> a = {"--snapshot", out.string()};
+        a.insert(a.end(), view.begin(), view.end());
+        return a;
+    };
+    ASSERT_EQ(tour::testing::run_program(tour.string(), args(plain)).exit_code, 0);
+    auto with = args(arrows);
+    with.push_back("--arrows");
+    auto r = tour::testing::run_program(tour.string(), with);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const Png a = read_png(plain), b = read_png(arrows);
+    int reddish = 0, plainReddish = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x) {
+            reddish += (b.at(x, y) >> 16) > 200 && (b.at(x, y) & 255) < 80;  // the red arrow body
+            plainReddish += (a.at(x, y) >> 16) > 200 && (a.at(x, y) & 255) < 80;
+        }
+    EXPECT_EQ(plainReddish, 0);  // the middle of the picture is blue
+    EXPECT_GT(reddish, 50);
+}
+
+TEST(TourplayerCli, SnapshotRefusesBadRequests) {
+    TempDir dir;
+    const auto tour = write_tour(dir.path);
+    const auto png = (dir.path / "v.png").string();
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--snapshot"}, {"--snapshot", png, "--quality", "5"}, {"--snapshot", png, "--size", "0x5"},
+             {"--snapshot", png, "--yaw", "nan"}, {"--snapshot", png, "--panorama"},
+             {"--snapshot", png, "--colour", "red"}})
+        EXPECT_EQ(tour::testing::run_program(tour.string(), args).exit_code, 2) << args.back();
+    // Panorama 2's picture does not decode; a folder that does not exist.
+    EXPECT_EQ(tour::testing::run_program(tour.string(), {"--snapshot", png, "--panorama", "2"}).exit_code, 1);
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_EQ(tour::testing::run_program(tour.string(), {"--snapshot", (dir.path / "no/such/v.png").string()}).exit_code, 1);
 }
 
 }  // namespace
