@@ -121,7 +121,12 @@ void SetupWindow::set_progress(std::uint64_t done, std::uint64_t total) {
     QApplication::processEvents();
 }
 
+void SetupWindow::reject() {
+    if (!busy_) QDialog::reject();
+}
+
 void SetupWindow::set_busy(bool busy) {
+    busy_ = busy;
     for (GradientButton* b : {select_, install_, exit_, run_})
         if (b) b->setEnabled(!busy);
     install_->setDown(busy);  // shows "Process" while the tour is installed

@@ -32,6 +32,9 @@ public:
     // Progress bar width in pixels (1 when idle).
     int progress_width() const;
 
+    // Closing (Escape, the title bar) waits until an installation has ended.
+    void reject() override;
+
 signals:
     // After each installation, whatever its outcome.
     void installation_finished(bool complete);
@@ -44,6 +47,7 @@ private:
     void set_busy(bool busy);
     void update_path_label();
 
+    bool busy_ = false;
     const PackageReader& package_;
     std::filesystem::path medium_;
     SetupPrompts& prompts_;

@@ -108,14 +108,18 @@ TEST_F(SetupWindowTest, InstallNowInstallsAndShowsTheEndMessage) {
     EXPECT_TRUE(window.install_button()->isEnabled());
     EXPECT_FALSE(window.install_button()->isDown());
 
-    // Again: the replace question comes while every button is disabled and
-    // "Install Now" shows its pressed look; No changes nothing.
+    // Again: the replace question comes while every button is disabled,
+    // "Install Now" shows its pressed look and the window cannot be
+    // closed; No changes nothing.
     write_bytes(folder / "Lighthouse.spd", pattern_bytes(5, 5));
+    window.show();
     bool disabled_while_asked = false;
     prompts.while_asked = [&] {
+        window.reject();
         disabled_while_asked = !window.select_button()->isEnabled() &&
                                !window.install_button()->isEnabled() &&
-                               !window.exit_button()->isEnabled() && window.install_button()->isDown();
+                               !window.exit_button()->isEnabled() &&
+                               window.install_button()->isDown() && window.isVisible();
     };
     prompts.replace_answer = false;
     window.install_button()->click();
