@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "platform/open_beneath.h"
@@ -29,13 +30,22 @@ std::vector<std::string> standard_folders(const PackageHeader& h) {
     return folders;
 }
 
-bool write_all(int fd, const std::uint8_t* p, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, p, size);
+// Writes every piece, continuing after short writes.
+bool write_gathered(int fd, iovec* pieces, std::size_t count) {
+    while (count > 0) {
+        ssize_t n = ::writev(fd, pieces, static_cast<int>(count));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        p += n;
-        size -= static_cast<std::size_t>(n);
+        auto left = static_cast<std::size_t>(n);
+        while (count > 0 && left >= pieces->iov_len) {
+            left -= pieces->iov_len;
+            ++pieces;
+            --count;
+        }
+        if (count > 0) {
+            pieces->iov_base = static_cast<std::uint8_t*>(pieces->iov_base) + left;
+            pieces->iov_len -= left;
+        }
     }
     return true;
 }
@@ -112,25 +122,35 @@ private:
         return name;
     }
 
+    // Copies a file's records in batches: one read and one gathered write
+    // for up to kBatch records.
     bool copy_records(const PackageReader& package, const PackedFile& file, int out,
                       const std::function<void()>& after_record, WriteError& error) {
-        for (std::uint64_t r = 0; r < file.record_count; ++r) {
-            if (!package.read_record(file.first_record + r, record_)) {
-                error = {false, "cannot read its record from the package"};
+        for (std::uint64_t r = 0; r < file.record_count; r += kBatch) {
+            std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(kBatch, file.record_count - r));
+            std::span<std::uint8_t> bytes(batch_.data(), count * kRecordSize);
+            if (!package.read_records(file.first_record + r, bytes)) {
+                error = {false, "cannot read its records from the package"};
                 return false;
             }
-            SetupRecord rec = decode_record(record_);
-            if (!write_all(out, rec.data.data(), rec.data.size())) {
+            iovec pieces[kBatch];
+            for (std::size_t i = 0; i < count; ++i) {
+                SetupRecord rec = decode_record(
+                    std::span<const std::uint8_t, kRecordSize>(bytes.data() + i * kRecordSize, kRecordSize));
+                pieces[i] = {const_cast<std::uint8_t*>(rec.data.data()), rec.data.size()};
+            }
+            if (!write_gathered(out, pieces, count)) {
                 error = error_from_errno("cannot write");
                 return false;
             }
-            after_record();
+            for (std::size_t i = 0; i < count; ++i) after_record();
         }
         return true;
     }
 
+    static constexpr std::size_t kBatch = 32;
+    std::vector<std::uint8_t> batch_ = std::vector<std::uint8_t>(kBatch * kRecordSize);
     int root_;
-    RecordBytes record_{};
     std::minstd_rand random_{std::random_device{}()};
 };
 

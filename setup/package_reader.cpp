@@ -123,6 +123,15 @@ bool PackageReader::read_record(std::uint64_t index, RecordBytes& out) const {
                       header_.payload_offset + index * kRecordSize);
 }
 
+bool PackageReader::read_records(std::uint64_t first, std::span<std::uint8_t> out) const {
+    std::uint64_t count = out.size() / kRecordSize;
+    if (!fd_.valid() || count == 0 || first > header_.record_count ||
+        count > header_.record_count - first)
+        return false;
+    return pread_full(fd_.get(), out.data(), count * kRecordSize,
+                      header_.payload_offset + first * kRecordSize);
+}
+
 PayloadCheck PackageReader::check_payload() const {
     PayloadCheck check;
     check.tail_bytes = header_.tail_bytes;

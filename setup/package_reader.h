@@ -71,6 +71,8 @@ public:
 
     // Reads record `index`; false when it cannot be read whole.
     bool read_record(std::uint64_t index, RecordBytes& out) const;
+    // Reads `out.size() / 33,034` consecutive records from `first` in one go.
+    bool read_records(std::uint64_t first, std::span<std::uint8_t> out) const;
 
 private:
     void read_header();

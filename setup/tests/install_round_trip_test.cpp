@@ -23,7 +23,8 @@ std::vector<FileSpec> program_tour_files() {
             {"SOUND\\exact.wav", pattern_bytes(32767, 3)},
             {"MP3\\over.mp3", pattern_bytes(32768, 4)},
             {"OBJECT\\door.jpg", pattern_bytes(5000, 5)},
-            {"Tour.spd", pattern_bytes(70'000, 6)}};
+            {"Tour.spd", pattern_bytes(70'000, 6)},
+            {"Tour.spe", pattern_bytes(33 * 32767 + 5, 7)}};
 }
 
 // Where each file should land, and with which bytes.
@@ -33,7 +34,8 @@ std::map<std::string, std::vector<std::uint8_t>> expected_files() {
             {"SOUND/exact.wav", pattern_bytes(32767, 3)},
             {"MP3/over.mp3", pattern_bytes(32768, 4)},
             {"OBJ/door.jpg", pattern_bytes(5000, 5)},
-            {"Tour.spd", pattern_bytes(70'000, 6)}};
+            {"Tour.spd", pattern_bytes(70'000, 6)},
+            {"Tour.spe", pattern_bytes(33 * 32767 + 5, 7)}};
 }
 
 class InstallRoundTrip : public ::testing::Test {
@@ -71,8 +73,9 @@ TEST_F(InstallRoundTrip, HeaderNamesTheTourFromItsStartFile) {
     EXPECT_EQ(h.tour_name, "Tour");
     EXPECT_FALSE(h.web_tour);
     EXPECT_EQ(h.payload_offset, kInstaller.size() + 25);
-    // 300001 -> 10 records, 1, 32767 -> 1, 32768 -> 2, 5000 -> 1, 70000 -> 3.
-    EXPECT_EQ(h.record_count, 10u + 1 + 1 + 2 + 1 + 3);
+    // 300001 -> 10 records, 1, 32767 -> 1, 32768 -> 2, 5000 -> 1, 70000 -> 3,
+    // 33 x 32767 + 5 -> 34.
+    EXPECT_EQ(h.record_count, 10u + 1 + 1 + 2 + 1 + 3 + 34);
     EXPECT_EQ(h.tail_bytes, 0u);
 }
 
@@ -84,8 +87,8 @@ TEST_F(InstallRoundTrip, InstallsEveryFileByteForByte) {
     EXPECT_EQ(r.folder, dir / "Programs" / "Tour");
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(files_below(r.folder), expected_files());  // the empty file is not created
-    EXPECT_EQ(last_progress, 18u);
-    EXPECT_EQ(progress_total, 18u);
+    EXPECT_EQ(last_progress, 52u);
+    EXPECT_EQ(progress_total, 52u);
     EXPECT_TRUE(fs::is_directory(r.folder / "OBJ"));
     EXPECT_TRUE(r.start_file_written);
     // The tour program is executable, data files are not.
