@@ -43,8 +43,9 @@ if(TOUR_WITH_QT)
     LIBS tour_player_window Qt6::Test)
   set_target_properties(viewer_window_tests PROPERTIES AUTOMOC ON)
   target_compile_definitions(viewer_window_tests PRIVATE QT_NO_KEYWORDS
-    TOURPLAYER="$<TARGET_FILE:tourplayer>")
-  add_dependencies(viewer_window_tests tourplayer)
+    TOURPLAYER="$<TARGET_FILE:tourplayer>"
+    SAMPLETOUR="$<TARGET_FILE:sampletour>" QL_KTX="$<TARGET_FILE:ql_ktx>")
+  add_dependencies(viewer_window_tests tourplayer sampletour ql_ktx)
 endif()
 
 if(TOUR_WITH_QT)

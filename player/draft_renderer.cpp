@@ -15,7 +15,7 @@ void draft_rows_plain(const RenderJob& job, std::int32_t begin, std::int32_t end
         const std::int32_t y = start.y;
         std::uint32_t* out = view.row(j);
         for (std::int32_t i = 0; i < view.width; ++i) {
-            out[i] = src[draft_source_index(t, x, y, z)];
+            out[i] = src[draft_source_index(t, x, y, z)] & kColourBytes;
             x += m.m00;
             z += m.m20;
         }

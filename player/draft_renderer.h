@@ -1,10 +1,13 @@
-// The Draft renderer: every view pixel copies the nearest panorama pixel.
+// The Draft renderer: every view pixel copies the nearest panorama pixel
+// (its colour bytes; the view's fourth byte is always 0).
 #pragma once
 #include <cstdint>
 
 #include "player/render_job.h"
 
 namespace tour::player {
+
+inline constexpr std::uint32_t kColourBytes = 0x00FFFFFFu;
 
 // Draws the whole view (nothing when the job is not drawable).
 void DraftRenderer(const RenderJob& job, const RenderSettings& settings = {});

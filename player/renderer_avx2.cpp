@@ -117,11 +117,11 @@ void draft_rows_avx2(const RenderJob& job, std::int32_t begin, std::int32_t end)
         // Pass 2: the pixels.
         for (std::int32_t i = 0; i < whole; i += 8) {
             auto* dst = reinterpret_cast<__m256i*>(out + i);
-            _mm256_storeu_si256(dst, gather(src, _mm256_loadu_si256(dst)));
+            _mm256_storeu_si256(dst, _mm256_and_si256(gather(src, _mm256_loadu_si256(dst)), splat(kColourBytes)));
         }
         std::int32_t x = start.x + whole * m.m00, z = start.z + whole * m.m20;
         for (std::int32_t i = whole; i < width; ++i, x += m.m00, z += m.m20)
-            out[i] = job.source->pixels[static_cast<std::size_t>(draft_source_index(t, x, start.y, z))];
+            out[i] = job.source->pixels[static_cast<std::size_t>(draft_source_index(t, x, start.y, z))] & kColourBytes;
     }
 }
 

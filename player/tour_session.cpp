@@ -1,6 +1,7 @@
 #include "player/tour_session.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "package/companion_files.h"
 #include "package/fixed_text.h"
@@ -108,7 +109,8 @@ void LoadPanorama(TourSession& s, std::int32_t p, std::int32_t yaw) {
     fov.zoomItem = pkg.options().ZOM;
     fov.pitchLimit = pkg.options().ANG;
     fov.startYaw = static_cast<float>(pan.startYaw);
-    fov.startPitch = pan.hotSpots.pitch;
+    // A damaged table may hold any bits here; a pitch that is no number starts level.
+    fov.startPitch = std::isfinite(pan.hotSpots.pitch) ? pan.hotSpots.pitch : 0.0f;
     fov.enlarged = s.enlarged;
     set_panorama(s.view, std::move(picture), fov);
 

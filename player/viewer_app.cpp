@@ -18,6 +18,7 @@
 #include "platform/own_file.h"
 #include "platform/single_instance.h"
 #include "player/loading_window.h"
+#include "player/panorama_decoder.h"
 #include "player/saver_switch.h"
 #include "player/start_panorama.h"
 #include "player/tour_content.h"
@@ -78,20 +79,7 @@ Preparation prepare_with_loading_window(TourSession& session, const std::filesys
 
 }  // namespace
 
-// Panorama pictures decoded by Qt into the renderer's layout: 32-bit
-// pixels, bottom row first.
-PictureDecoder panorama_decoder() {
-    return [](std::span<const std::uint8_t> bytes) -> SourceImage {
-        QImage image;
-        if (bytes.empty() || !image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return {};
-        image = image.convertToFormat(QImage::Format_RGB32);
-        const int w = image.width(), h = image.height();
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-        for (int r = 0; r < h; ++r)
-            std::memcpy(&pixels[static_cast<std::size_t>(r) * w], image.constScanLine(h - 1 - r), w * 4u);
-        return make_source_image(w, h, std::move(pixels));
-    };
-}
+PictureDecoder panorama_decoder() { return decode_panorama; }
 
 std::vector<Mask> load_masks(const std::string& prefix, int count) {
     std::vector<Mask> masks;

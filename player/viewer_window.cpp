@@ -105,6 +105,8 @@ void ViewerWindow::start(const std::string& statusText) {
     lastLoad_ = {session_.panorama.number, 0};
     panorama_changed(statusText);
     controller_.start();
+    const ViewState& v = session_.view.view;
+    zoom_->setText(QString::fromStdString(zoom_text(v.hfov, v.hfovMax)));
     update_status();
     stepTimer_.start(20);
     mainTimer_.start(200);

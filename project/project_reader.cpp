@@ -160,9 +160,9 @@ bool Reading::project_value(std::string_view key, std::string_view v) {
     } else if (key == "WTT") {
         title_info(v);
     } else if (key == "BSN") {
-        if (v.empty()) return true;
-        if (!p_.add_background_sound(resolved(v, PathKind::BackgroundSound)))
-            ++result_.ignoredBackgroundSounds;
+        std::string sound = resolved(v, PathKind::BackgroundSound);
+        if (sound.empty() || !text_accepted(TextRule::Line, sound)) return true;
+        if (!p_.add_background_sound(sound)) ++result_.ignoredBackgroundSounds;
     } else {
         return false;
     }
@@ -180,10 +180,8 @@ bool Reading::panorama_value(std::string_view key, std::string_view v) {
         row->panoramaFile.set(resolved(v, PathKind::Panorama));
     } else if (key == "SND") {
         PanoramaItem* row = next_row(sounds_);
-        if (row && !v.empty()) {
-            ++p_.soundCount;
-            row->soundFile.set(resolved(v, PathKind::PanoramaSound));
-        }
+        std::string sound = resolved(v, PathKind::PanoramaSound);
+        if (row && !sound.empty() && row->soundFile.set(sound)) ++p_.soundCount;
     } else if (key == "YAW") {
         if (auto* row = next_row(yaws_)) row->initialYaw = read_int(v);
     } else if (key == "LAT") {

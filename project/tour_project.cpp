@@ -47,8 +47,8 @@ std::span<const PathText> TourProject::backgroundSounds() const {
 }
 
 bool TourProject::add_background_sound(std::string_view path) {
-    if (backgroundSoundCount_ >= kMaxBackgroundSounds) return false;
-    backgroundSounds_[static_cast<std::size_t>(backgroundSoundCount_)].set(path);
+    if (backgroundSoundCount_ >= kMaxBackgroundSounds || path.empty()) return false;
+    if (!backgroundSounds_[static_cast<std::size_t>(backgroundSoundCount_)].set(path)) return false;
     ++backgroundSoundCount_;
     return true;
 }

@@ -195,7 +195,7 @@ public:
     // The background sounds, played in order.
     int backgroundSoundCount() const { return backgroundSoundCount_; }
     std::span<const PathText> backgroundSounds() const;
-    // Appends one; false when the table is full.
+    // Appends one; false when the table is full or the path is empty.
     bool add_background_sound(std::string_view path);
     // Removes row n (1-based); false when there is none.
     bool delete_background_sound(int n);

@@ -176,7 +176,7 @@ TEST(Renderers, FullWhiteComesOutAs253) {
         const ViewBuffer out = render(scene, {20.0f, -10.0f, 90.0f, 64, 48}, true, {1, path});
         for (std::int32_t k = 0; k < 64 * 48; ++k) ASSERT_EQ(out.pixels[k], 0x00FDFDFDu) << k;
         const ViewBuffer draft = render(scene, {20.0f, -10.0f, 90.0f, 64, 48}, false, {1, path});
-        EXPECT_EQ(draft.pixels[0], 0xFFFFFFFFu);  // Draft copies the pixel as it is
+        EXPECT_EQ(draft.pixels[0], 0x00FFFFFFu);  // Draft copies the colour, the fourth byte is 0
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "package/byte_sink.h"
 #include "package/package_writer.h"
 #include "player/tour_info.h"
@@ -149,6 +151,16 @@ TEST(TourSession, PictureThatDoesNotDecodeKeepsThePreviousOne) {
     EXPECT_EQ(t.s.panorama.number, 2);
     EXPECT_EQ(t.s.panorama.text, "text 2");
     EXPECT_EQ(t.s.view.source.pixels[0], 12u);  // still panorama 3's picture
+}
+
+TEST(TourSession, StartPitchThatIsNoNumberStartsLevel) {
+    SampleTour tour(3);
+    package::HotSpotTable t;
+    t.pitch = std::numeric_limits<float>::quiet_NaN();
+    tour.program.panoramas[0].hot_spots = package::encode_hot_spot_table(t);
+    Session session(tour);
+    GoToPanorama(session.s, 1, 0);
+    EXPECT_EQ(session.s.view.view.pitch, 0.0f);
 }
 
 TEST(TourSession, InfoDescribesThePackage) {

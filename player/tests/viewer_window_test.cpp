@@ -187,6 +187,95 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     EXPECT_GT(dominant_share(arrived, 2), 0.9);
 }
 
+// The sample tour as the builder compiles it, walked through with the
+// mouse and the keys.
+fs::path compile_sample_tour() {
+    const fs::path dir = fs::path(TOUR_BINARY_DIR) / "player/window_test_sample";
+    fs::remove_all(dir);
+    QProcess make, compile;
+    make.start(SAMPLETOUR, {QString::fromStdString(dir.string()), "--width", "1024"});
+    EXPECT_TRUE(make.waitForFinished(120000) && make.exitCode() == 0) << "sampletour failed";
+    const fs::path program = dir / "SampleTour.EXE";
+    compile.start(QL_KTX, {"compile", QString::fromStdString((dir / "sample.spi").string()),
+                           QString::fromStdString(program.string())});
+    EXPECT_TRUE(compile.waitForFinished(120000) && compile.exitCode() == 0)
+        << compile.readAllStandardError().toStdString();
+    return program;
+}
+
+TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
+    app();
+    const fs::path program = compile_sample_tour();
+    TourSession session;
+    session.decode = panorama_decoder();
+    const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
+    ASSERT_EQ(prep.error, "");
+    ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
+                   load_masks("arrow", 21), load_masks("object", 15));
+    w.start(prep.status);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::qWait(1000);
+    const QImage start = w.view().grab().toImage();
+    keep(start, "sample-1-start.png");
+    EXPECT_EQ(session.panorama.number, 1);
+    EXPECT_GT(dominant_share(start, 0), 0.4) << "the red wall 1 of the hall faces the start view";
+
+    // Right for a second turns the view by about 1.25 x SPD degrees.
+    const float spd = static_cast<float>(session.package.options().SPD);
+    const float yaw0 = session.view.view.yaw;
+    QTest::keyPress(&w, Qt::Key_Right);
+    QTest::qWait(1000);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(500);
+    const float turned = session.view.view.yaw - yaw0;
+    EXPECT_GT(turned, 0.5f * 1.25f * spd);
+    EXPECT_LT(turned, 1.5f * 1.25f * spd);
+    keep(w.view().grab().toImage(), "sample-2-turned-right.png");
+
+    // Page Up shows the next panorama after the fade.
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    QTest::qWait(1000);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(500);
+    EXPECT_EQ(session.panorama.number, 2);
+    const QImage next = w.view().grab().toImage();
+    keep(next, "sample-3-page-up.png");
+    EXPECT_NE(next, start);
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    QTest::qWait(1000);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(500);
+    ASSERT_EQ(session.panorama.number, 1);
+
+    // Drag towards the hall's first hot spot until it comes into view.
+    const HotSpotEntry target = w.controller().hot_spots().entries[0];
+    ASSERT_GT(target.target, 0);
+    const auto [col, row] = w.controller().hover_point(0);
+    const auto spot = [&] { return project_to_view(session.view.view, w.controller().geometry(), col, row); };
+    QTest::mousePress(&w.view(), Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(&w.view(), QPoint(240, 150));
+    for (int k = 0; k < 500 && !(spot().x > 150 && spot().x < 350); ++k) QTest::qWait(20);
+    QTest::mouseRelease(&w.view(), Qt::LeftButton, {}, QPoint(240, 150));
+    QTest::qWait(800);  // the view coasts to a stop
+    const ViewPoint v = spot();
+    ASSERT_GT(v.x, 20);
+    ASSERT_LT(v.x, 475);
+    ASSERT_GT(v.y, 20);
+    ASSERT_LT(v.y, 355);
+    QTest::mouseMove(&w.view(), QPoint(v.x, v.y));
+    QTest::qWait(200);
+    keep(w.view().grab().toImage(), "sample-4-hot-spot.png");
+    EXPECT_EQ(w.controller().hover(), kHoverHotSpot);
+    QTest::mouseClick(&w.view(), Qt::RightButton, {}, QPoint(v.x, v.y));
+    EXPECT_EQ(session.panorama.number, target.target);
+    EXPECT_EQ(session.panorama.startYaw, target.arrivalYaw);
+    QTest::qWait(1000);
+    keep(w.view().grab().toImage(), "sample-5-arrived.png");
+}
+
 // The whole screen, as another program's window shows on it.
 QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 

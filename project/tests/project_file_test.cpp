@@ -265,13 +265,16 @@ TEST_F(ProjectFile, ReaderTakesIndentedLinesAndKeysInAnyOrder) {
         "##QL_DRL = 7\n"
         "##ql_MOD = 2\n"
         "\n"
-        "##QL_LST = 1e3\n";
+        "##QL_LST = 1e3\n"
+        "##QL_SND = \\WAV\\\n"
+        "##QL_BSN = \\BGSOUND\\\n";
     TourProject p = read(text);
     EXPECT_EQ(p.pathMode, PathMode::Local);
     ASSERT_EQ(p.panoramaCount(), 1);
     EXPECT_EQ(p.panorama(1).panoramaFile.str(), (folder_ / "QLF/hall.jpg").string());
     EXPECT_EQ(p.panorama(1).soundFile.str(), "#empty");
-    EXPECT_EQ(p.soundCount, 1);
+    EXPECT_EQ(p.soundCount, 1);  // a bare "\WAV\" names no sound
+    EXPECT_EQ(p.backgroundSoundCount(), 0);
     EXPECT_EQ(p.panorama(1).initialYaw, -45);
     EXPECT_EQ(p.panorama(1).infoText.str(), "a\r\nb");
     EXPECT_EQ(p.panorama(1).mapPoint.value, 1000u);
