@@ -7,6 +7,8 @@ namespace tour::package {
 
 namespace {
 constexpr std::size_t kBufferSize = 128 * 1024;
+// Large files are handed to the disk as they grow, in steps of this size.
+constexpr std::uint64_t kWritebackStep = 32u << 20;
 }
 
 bool ByteSink::fill(std::uint8_t byte, std::uint64_t count) {
@@ -36,6 +38,10 @@ bool FileSink::flush() {
 bool FileSink::write(std::span<const std::uint8_t> bytes) {
     if (!file_.ok()) return false;
     size_ += bytes.size();
+    if (size_ - written_back_ >= kWritebackStep) {
+        file_.start_writeback();
+        written_back_ = size_;
+    }
     if (buffer_.size() + bytes.size() <= kBufferSize) {
         buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
         return true;

@@ -58,6 +58,7 @@ private:
     platform::AtomicFile file_;
     std::vector<std::uint8_t> buffer_;
     std::uint64_t size_ = 0;
+    std::uint64_t written_back_ = 0;
 };
 
 }  // namespace tour::package

@@ -48,6 +48,10 @@ bool AtomicFile::write(std::string_view text) {
     return write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+void AtomicFile::start_writeback() {
+    if (ok()) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool AtomicFile::commit(unsigned mode) {
     if (!ok()) return false;
     if (::fchmod(fd_, mode) != 0) fail("cannot set the mode of " + target_.string());

@@ -21,6 +21,9 @@ public:
 
     bool write(std::span<const std::uint8_t> bytes);
     bool write(std::string_view text);
+    // Starts writing what was written so far to the disk, without waiting,
+    // so that commit()'s flush of a large file has little left to do.
+    void start_writeback();
     // Flushes, sets the mode, and renames over the target. False (with
     // error()) when anything failed; the previous target is then intact.
     bool commit(unsigned mode = 0644);
