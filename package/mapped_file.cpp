@@ -34,7 +34,7 @@ void MappedFile::close() {
     open_ = false;
 }
 
-std::string MappedFile::open(const std::filesystem::path& path) {
+std::string MappedFile::open(const std::filesystem::path& path, bool read_all) {
     close();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return "cannot open " + path.string() + ": " + std::strerror(errno);
@@ -45,7 +45,8 @@ std::string MappedFile::open(const std::filesystem::path& path) {
     } else if (!S_ISREG(st.st_mode)) {
         error = path.string() + " is not a regular file";
     } else if (st.st_size > 0) {
-        void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        const int flags = MAP_PRIVATE | (read_all ? MAP_POPULATE : 0);
+        void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, flags, fd, 0);
         if (p == MAP_FAILED) {
             error = "cannot map " + path.string() + ": " + std::strerror(errno);
         } else {

@@ -18,7 +18,9 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     // Maps `path`; an empty string on success, otherwise the reason.
-    std::string open(const std::filesystem::path& path);
+    // `read_all` maps every page at once, for a file that is about to be
+    // read whole anyway (cheaper than one fault per page).
+    std::string open(const std::filesystem::path& path, bool read_all = false);
 
     std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
     bool is_open() const { return open_; }

@@ -21,7 +21,9 @@ std::string PackageReader::index_program(std::span<const std::uint8_t> bytes) {
 }
 
 std::string PackageReader::open(const std::filesystem::path& program) {
-    if (auto e = program_file_.open(program); !e.empty()) return e;
+    // The program is indexed whole at once; its companions are read only
+    // where a panorama or object is looked at.
+    if (auto e = program_file_.open(program, true); !e.empty()) return e;
     if (auto e = index_program(program_file_.bytes()); !e.empty()) return program.string() + ": " + e;
     if (options_.CMP == 1) {
         auto spe = companion_path(program, kPanoramaFileExtension);
