@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 
@@ -155,6 +156,26 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     const QImage after = w.view().grab().toImage();
     keep(after, "2-turned-right.png");
     EXPECT_NE(after, start);
+
+    // Two half notches of the wheel away from the user start zooming in;
+    // one more notch stops it.
+    const auto wheel = [&](int dy) {
+        const QPointF at(100, 100);
+        QWheelEvent e(at, w.view().mapToGlobal(at), {}, QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w.view(), &e);
+    };
+    const float hfov0 = session.view.view.hfov;
+    wheel(60);
+    QTest::qWait(100);
+    EXPECT_EQ(session.view.view.hfov, hfov0);
+    wheel(60);
+    QTest::qWait(500);
+    wheel(120);
+    const float zoomed = session.view.view.hfov;
+    EXPECT_LT(zoomed, hfov0 / 1.05f);
+    QTest::qWait(300);
+    EXPECT_EQ(session.view.view.hfov, zoomed);
 
     // Page Up shows the next panorama after the fade.
     QTest::keyClick(&w, Qt::Key_PageUp);

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "setup/app/gradient_button.h"
 #include "setup/app/setup_window.h"
@@ -53,6 +54,28 @@ TEST_F(SetupWindowTest, ShowsTheTourAndTheDefaultPath) {
     SetupWindow on_medium(*package, dir / "medium", prompts);
     ASSERT_NE(on_medium.run_button(), nullptr);
     EXPECT_EQ(on_medium.run_button()->text(), "Run It");
+}
+
+// "Run It" starts the tour program found beside the installer, in that
+// folder, and closes the window.
+TEST_F(SetupWindowTest, RunItStartsTheTourFromTheMedium) {
+    const std::string script = "#!/bin/sh\npwd > started\n";
+    write_bytes(dir / "medium" / "Lighthouse.exe", std::vector<std::uint8_t>(script.begin(), script.end()));
+    fs::permissions(dir / "medium" / "Lighthouse.exe", fs::perms::owner_all);
+    SetupWindow window(*package, dir / "medium", prompts);
+    window.show();
+    ASSERT_NE(window.run_button(), nullptr);
+    window.run_button()->click();
+    EXPECT_FALSE(window.isVisible());
+    auto started = [&] {
+        std::error_code ec;
+        auto size = fs::file_size(dir / "medium" / "started", ec);
+        return !ec && size > 0;
+    };
+    for (int i = 0; i < 500 && !started(); ++i) ::usleep(10'000);
+    ASSERT_TRUE(fs::exists(dir / "medium" / "started"));
+    auto text = read_bytes(dir / "medium" / "started");
+    EXPECT_EQ(std::string(text.begin(), text.end()), (dir / "medium").string() + "\n");
 }
 
 TEST_F(SetupWindowTest, SelectFolderSetsTheParentAndCancelResetsIt) {
