@@ -8,7 +8,10 @@
 #include <jpeglib.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "imaging/decode_picture.h"
@@ -123,6 +126,38 @@ void BM_EncodeLibjpegCjpegSettings(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t{kWidth} * kHeight * 4);
 }
 
+// The cjpeg program itself on the same picture as a PPM file; its run
+// includes reading the PPM and writing the file, so this is wall time.
+void BM_EncodeCjpegProgram(benchmark::State& state) {
+    const PixelImage& img = panorama();
+    const std::string ppm = "/tmp/imaging_bench_panorama.ppm", jpg = "/tmp/imaging_bench_cjpeg.jpg";
+    {
+        std::FILE* f = std::fopen(ppm.c_str(), "wb");
+        if (!f) {
+            state.SkipWithError("cannot write the PPM file");
+            return;
+        }
+        std::fprintf(f, "P6\n%d %d\n255\n", kWidth, kHeight);
+        std::vector<std::uint8_t> row(kWidth * 3);
+        for (int y = 0; y < kHeight; ++y) {
+            const std::uint8_t* p = img.row(y);
+            for (int x = 0; x < kWidth; ++x) row[3 * x] = p[4 * x + 2], row[3 * x + 1] = p[4 * x + 1], row[3 * x + 2] = p[4 * x];
+            std::fwrite(row.data(), 1, row.size(), f);
+        }
+        std::fclose(f);
+    }
+    const std::string command =
+        "cjpeg -quality 85 -sample 1x1 -optimize -dct float -outfile " + jpg + " " + ppm;
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("cjpeg failed (libjpeg-turbo-progs installed?)");
+            break;
+        }
+    }
+    std::remove(ppm.c_str());
+    std::remove(jpg.c_str());
+}
+
 const std::vector<std::uint8_t>& panorama_jpeg() {
     static std::vector<std::uint8_t> bytes = libjpeg_encode_like_cjpeg(panorama());
     return bytes;
@@ -198,6 +233,7 @@ void BM_CopyTenTimes(benchmark::State& state) {
 
 BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EncodeLibjpegCjpegSettings)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EncodeCjpegProgram)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_DecodeOurs)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DecodeLibjpeg)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BlurTenPasses)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -77,8 +77,15 @@ void PanoramaWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     sync();
 }
 
+// One wheel notch (120 units) is one press of Home or End; the small
+// steps of a touchpad add up to notches.
 void PanoramaWidget::wheelEvent(QWheelEvent* e) {
-    controller_.wheel(e->angleDelta().y());
+    wheel_ += e->angleDelta().y();
+    while (wheel_ >= 120 || wheel_ <= -120) {
+        const int notch = wheel_ > 0 ? 120 : -120;
+        controller_.wheel(notch);
+        wheel_ -= notch;
+    }
     sync();
 }
 

@@ -43,6 +43,7 @@ private:
     const PointerShapes& pointers_;
     QLabel* label_;
     bool framePending_ = true;
+    int wheel_ = 0;
 };
 
 }  // namespace tour::player

@@ -24,6 +24,20 @@ double seconds_now() {
     return 1.0 + duration<double>(steady_clock::now() - start).count();
 }
 
+// Holds the step timer while a modal window runs its own event loop, so
+// that the tour does not move on behind it.
+class StepPause {
+public:
+    explicit StepPause(QTimer& timer) : timer_(timer), active_(timer.isActive()) { timer_.stop(); }
+    ~StepPause() {
+        if (active_) timer_.start();
+    }
+
+private:
+    QTimer& timer_;
+    bool active_;
+};
+
 double random_unit() {
     static std::mt19937 engine{std::random_device{}()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
@@ -141,6 +155,7 @@ void ViewerWindow::add_keys() {
 }
 
 void ViewerWindow::show_help() {
+    const StepPause pause(stepTimer_);
     QMessageBox::information(
         this, "Navigation",
         "Drag with the left mouse button to look around; the view turns faster the further\n"
@@ -191,6 +206,7 @@ void ViewerWindow::go_to_panorama(int p, int yaw) {
 void ViewerWindow::reload_panorama() { go_to_panorama(lastLoad_.first, lastLoad_.second); }
 
 std::optional<int> ViewerWindow::choose_way(const std::vector<WayChoice>& ways, Point at) {
+    const StepPause pause(stepTimer_);
     QMenu menu(this);
     menu.setObjectName("wayChooser");
     menu.addAction(" Exit ");
@@ -206,6 +222,7 @@ void ViewerWindow::open_object(int slot) {
     const auto index = static_cast<std::size_t>(session_.panorama.number - 1);
     if (index >= objects.size()) return;
     const auto& object = objects[index].slots[static_cast<std::size_t>(slot)];
+    const StepPause pause(stepTimer_);
     QMessageBox::information(this, QString::fromStdString(object.name),
                              QString::fromStdString(object.text.empty() ? object.path : object.text));
 }

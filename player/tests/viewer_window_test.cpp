@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 
@@ -156,6 +157,26 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     keep(after, "2-turned-right.png");
     EXPECT_NE(after, start);
 
+    // Two half notches of the wheel away from the user start zooming in;
+    // one more notch stops it.
+    const auto wheel = [&](int dy) {
+        const QPointF at(100, 100);
+        QWheelEvent e(at, w.view().mapToGlobal(at), {}, QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w.view(), &e);
+    };
+    const float hfov0 = session.view.view.hfov;
+    wheel(60);
+    QTest::qWait(100);
+    EXPECT_EQ(session.view.view.hfov, hfov0);
+    wheel(60);
+    QTest::qWait(500);
+    wheel(120);
+    const float zoomed = session.view.view.hfov;
+    EXPECT_LT(zoomed, hfov0 / 1.05f);
+    QTest::qWait(300);
+    EXPECT_EQ(session.view.view.hfov, zoomed);
+
     // Page Up shows the next panorama after the fade.
     QTest::keyClick(&w, Qt::Key_PageUp);
     QTest::qWait(1200);
@@ -279,7 +300,7 @@ TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
 // The whole screen, as another program's window shows on it.
 QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
-TEST(TourProgram, StartsWithItsLoadingWindowAndASecondStartEndsAtOnce) {
+TEST(TourProgram, StartsAfterItsTitleProgramAndASecondStartEndsAtOnce) {
     app();
     const fs::path dir = fs::path(TOUR_BINARY_DIR) / "player/program_test_tour";
     const fs::path program = write_tour(dir, 0);
@@ -287,6 +308,16 @@ TEST(TourProgram, StartsWithItsLoadingWindowAndASecondStartEndsAtOnce) {
     fs::create_directories(dir / "runtime");
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "runtime").string()));
     env.insert("QT_QPA_PLATFORM", "xcb");
+
+    // A title program beside the tour runs first, and the tour waits for it.
+    const fs::path title = dir / "title.exe";
+    const fs::path titleRan = dir / "title_ran";
+    fs::remove(titleRan);
+    {
+        std::ofstream script(title);
+        script << "#!/bin/sh\nsleep 1\ntouch '" << titleRan.string() << "'\n";
+    }
+    fs::permissions(title, fs::perms::owner_all);
 
     QProcess first;
     first.setProcessEnvironment(env);
@@ -309,6 +340,7 @@ TEST(TourProgram, StartsWithItsLoadingWindowAndASecondStartEndsAtOnce) {
     }
     keep(shot, "6-program-started.png");
     EXPECT_TRUE(shown) << "the start panorama did not appear";
+    EXPECT_TRUE(fs::exists(titleRan)) << "the window showed before the title program had ended";
 
     QProcess second;
     second.setProcessEnvironment(env);
