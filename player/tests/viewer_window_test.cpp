@@ -300,7 +300,7 @@ TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
 // The whole screen, as another program's window shows on it.
 QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
-TEST(TourProgram, StartsWithItsLoadingWindowAndASecondStartEndsAtOnce) {
+TEST(TourProgram, StartsAfterItsTitleProgramAndASecondStartEndsAtOnce) {
     app();
     const fs::path dir = fs::path(TOUR_BINARY_DIR) / "player/program_test_tour";
     const fs::path program = write_tour(dir, 0);
@@ -308,6 +308,16 @@ TEST(TourProgram, StartsWithItsLoadingWindowAndASecondStartEndsAtOnce) {
     fs::create_directories(dir / "runtime");
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "runtime").string()));
     env.insert("QT_QPA_PLATFORM", "xcb");
+
+    // A title program beside the tour runs first, and the tour waits for it.
+    const fs::path title = dir / "title.exe";
+    const fs::path titleRan = dir / "title_ran";
+    fs::remove(titleRan);
+    {
+        std::ofstream script(title);
+        script << "#!/bin/sh\nsleep 1\ntouch '" << titleRan.string() << "'\n";
+    }
+    fs::permissions(title, fs::perms::owner_all);
 
     QProcess first;
     first.setProcessEnvironment(env);
@@ -330,6 +340,7 @@ TEST(TourProgram, StartsWithItsLoadingWindowAndASecondStartEndsAtOnce) {
     }
     keep(shot, "6-program-started.png");
     EXPECT_TRUE(shown) << "the start panorama did not appear";
+    EXPECT_TRUE(fs::exists(titleRan)) << "the window showed before the title program had ended";
 
     QProcess second;
     second.setProcessEnvironment(env);
