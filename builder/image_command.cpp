@@ -4,6 +4,7 @@
 //   image viewer PANO.jpg DIR             DIR/front.jpg and DIR/preload.jpg
 //   image thumbnail PANO.jpg OUT.jpg      the 480 x 216 thumbnail
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 
 #include "builder/commands.h"
@@ -26,8 +27,8 @@ void print_usage() {
                  "       ql_ktx image thumbnail PANO.jpg OUT.jpg\n"
                  "size prints the width and height of a JPEG, GIF or BMP picture; encode writes\n"
                  "any of them as a JPEG (quality 50..100, default 75); viewer writes the web\n"
-                 "viewer's DIR/front.jpg and DIR/preload.jpg; thumbnail writes the 480 x 216\n"
-                 "thumbnail of a panorama.\n";
+                 "viewer's DIR/front.jpg and DIR/preload.jpg (making DIR if needed); thumbnail\n"
+                 "writes the 480 x 216 thumbnail of a panorama.\n";
 }
 
 int size_command(const Args& a) {
@@ -68,6 +69,8 @@ int encode_command(const Args& a) {
 
 int viewer_command(const Args& a) {
     if (a.size() != 2) return cli::bad_usage(kProgram, "viewer takes PANO.jpg and DIR");
+    std::error_code ec;
+    std::filesystem::create_directories(a[1], ec);  // a missing DIR is made
     std::string error = imaging::WriteViewerImages(a[0], a[1]);
     if (!error.empty()) return cli::fail("ql_ktx", error);
     return cli::kOk;

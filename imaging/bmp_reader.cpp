@@ -63,6 +63,7 @@ struct Header {
 };
 
 bool read_masks(const Reader& in, Header& h) {
+    if (h.compression == kRle8 || h.compression == kRle4) return true;
     if (h.compression == kRgb) {
         if (h.bits == 16) h.masks = {Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
         if (h.bits == 32) h.masks = {Channel(0xFF0000), Channel(0xFF00), Channel(0xFF)};

@@ -50,10 +50,10 @@ TEST_F(ImageCommands, SizeEncodeViewerAndThumbnail) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->width, 64);
 
-    r = run_program(QL_KTX, {"image", "viewer", pano.string(), dir.string()});
+    r = run_program(QL_KTX, {"image", "viewer", pano.string(), (dir / "web").string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_TRUE(size_of(dir / "front.jpg"));
-    EXPECT_TRUE(size_of(dir / "preload.jpg"));
+    EXPECT_TRUE(size_of(dir / "web" / "front.jpg"));
+    EXPECT_TRUE(size_of(dir / "web" / "preload.jpg"));
 
     r = run_program(QL_KTX, {"image", "thumbnail", pano.string(), (dir / "t.jpg").string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;

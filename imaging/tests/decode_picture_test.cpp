@@ -3,6 +3,7 @@
 #include <cstring>
 #include <random>
 
+#include <gif_lib.h>
 #include <jpeglib.h>
 
 #include <gtest/gtest.h>
@@ -299,6 +300,64 @@ TEST(DecodeColourSpaces, GreyAndAdobeCmykBecomeBlueGreenRed) {
     EXPECT_NEAR(q[2], 200, 3);
     EXPECT_NEAR(q[1], 100, 3);
     EXPECT_NEAR(q[0], 30, 3);
+}
+
+}  // namespace
+}  // namespace tour::imaging
+
+namespace tour::imaging {
+namespace {
+
+int write_gif_bytes(GifFileType* gif, const GifByteType* data, int n) {
+    auto* out = static_cast<testing::Bytes*>(gif->UserData);
+    out->insert(out->end(), data, data + n);
+    return n;
+}
+
+// A 6 x 4 screen with one interlaced 4 x 4 frame at (4, 2), so that it hangs
+// over the right and bottom edges; index 3 is transparent. Frame pixel
+// (x, y) has index (x + y) % 4.
+TEST(GifReader, FirstFrameIsClippedToTheScreenAndKeepsTransparentPixelsEmpty) {
+    testing::Bytes file;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&file, write_gif_bytes, &error);
+    ASSERT_NE(gif, nullptr);
+    GifColorType colours[4] = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}, {255, 255, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, 6, 4, 2, 0, map);
+    GraphicsControlBlock gcb{};
+    gcb.TransparentColor = 3;
+    GifByteType ext[4];
+    std::size_t n = EGifGCBToExtension(&gcb, ext);
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(n), ext);
+    EGifPutImageDesc(gif, 4, 2, 4, 4, true, nullptr);
+    // Interlaced rows go in the order 0, 2, 1, 3 for a height of 4.
+    for (int y : {0, 2, 1, 3}) {
+        GifPixelType line[4];
+        for (int x = 0; x < 4; ++x) line[x] = static_cast<GifPixelType>((x + y) % 4);
+        EGifPutLine(gif, line, 4);
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+
+    auto img = decode_picture(file, PixelFormat{32, false});
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->width, 6);
+    ASSERT_EQ(img->height, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const std::uint8_t* p = img->row(y) + 4 * x;
+            std::uint32_t got = p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
+            std::uint32_t want = 0;  // outside the frame or transparent: untouched
+            if (x >= 4 && y >= 2) {
+                int index = ((x - 4) + (y - 2)) % 4;
+                const GifColorType& c = colours[index];
+                if (index != 3) want = 0xFF000000u | (c.Red << 16) | (c.Green << 8) | c.Blue;
+            }
+            EXPECT_EQ(got, want) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace
