@@ -1,6 +1,6 @@
 #include "builder/project_json.h"
 
-#include "project/display_text.h"
+#include "platform/display_text.h"
 #include "project/number_format.h"
 
 namespace tour::builder {
@@ -8,7 +8,7 @@ namespace tour::builder {
 namespace {
 
 using nlohmann::ordered_json;
-using project::display_text;
+using platform::display_text;
 
 std::string_view mode_name(project::PathMode mode) {
     switch (mode) {

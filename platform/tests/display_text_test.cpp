@@ -1,8 +1,8 @@
-#include "project/display_text.h"
+#include "platform/display_text.h"
 
 #include <gtest/gtest.h>
 
-namespace tour::project {
+namespace tour::platform {
 namespace {
 
 TEST(DisplayText, Utf8StaysAndOtherBytesAreWindows1252) {
@@ -22,4 +22,4 @@ TEST(DisplayText, Utf8StaysAndOtherBytesAreWindows1252) {
 }
 
 }  // namespace
-}  // namespace tour::project
+}  // namespace tour::platform

@@ -1,8 +1,8 @@
-#include "project/display_text.h"
+#include "platform/display_text.h"
 
 #include <cstdint>
 
-namespace tour::project {
+namespace tour::platform {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::string display_text(std::string_view text) {
     return out;
 }
 
-}  // namespace tour::project
+}  // namespace tour::platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tour::project {
+namespace tour::platform {
 
 // True when `text` is well-formed UTF-8.
 bool is_valid_utf8(std::string_view text);
@@ -14,4 +14,4 @@ bool is_valid_utf8(std::string_view text);
 // as Windows-1252.
 std::string display_text(std::string_view text);
 
-}  // namespace tour::project
+}  // namespace tour::platform
