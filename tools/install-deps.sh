@@ -12,7 +12,7 @@ packages=(
   libsdl2-mixer-dev libmpv-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  xvfb xauth
+  xvfb xauth libxcb-cursor0 fonts-dejavu-core
 )
 
 missing=()
