@@ -81,14 +81,27 @@ inline __m256i draft_columns8(const AngleTables& t, __m256i x, __m256i z, __m256
 
 }  // namespace
 
-// Each row runs in two passes: the first computes where every pixel comes
-// from and asks the memory for those lines, the second fetches them. The
-// panorama is far larger than the caches, and this way many of its lines
-// are on their way at once instead of one after another.
+// The renderers first compute where the pixels of a row come from and ask
+// the memory for those lines, and fetch them later (Draft: a row later).
+// The panorama is far larger than the caches, and this way many of its
+// lines are on their way at once instead of one after another.
 inline void prefetch_lanes(const int* src, __m256i index) {
     _mm_prefetch(reinterpret_cast<const char*>(src + _mm256_extract_epi32(index, 0)), _MM_HINT_T0);
     _mm_prefetch(reinterpret_cast<const char*>(src + _mm256_extract_epi32(index, 7)), _MM_HINT_T0);
 }
+
+namespace {
+
+// The pixels of the first `count` entries of a row whose entries hold
+// source indices.
+void fetch_pixels(const int* src, std::uint32_t* out, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; i += 8) {
+        auto* dst = reinterpret_cast<__m256i*>(out + i);
+        _mm256_storeu_si256(dst, _mm256_and_si256(gather(src, _mm256_loadu_si256(dst)), splat(kColourBytes)));
+    }
+}
+
+}  // namespace
 
 void draft_rows_avx2(const RenderJob& job, std::int32_t begin, std::int32_t end) {
     const AngleTables& t = *job.tables;
@@ -96,33 +109,42 @@ void draft_rows_avx2(const RenderJob& job, std::int32_t begin, std::int32_t end)
     const auto* src = reinterpret_cast<const int*>(job.source->pixels.data());
     ViewBuffer& view = *job.view;
     const std::int32_t width = view.width, whole = width & ~7;
+    // The horizontal distance of every ray of a row.
+    thread_local std::vector<std::int32_t> distances;
+    distances.resize(static_cast<std::size_t>(whole));
     for (std::int32_t j = begin; j < end; ++j) {
         const Ray start = row_start(m, view.width, view.height, j);
         const std::int32_t* rows = start.y >= 0 ? t.rowUp.data() : t.rowDown.data();
         const __m256i ay = splat(start.y < 0 ? -start.y : start.y);
         RowRays r = row_rays(m, start);
         std::uint32_t* out = view.row(j);
-        // Pass 1: the source index of every pixel, kept in the row itself.
+        // Pass 1: the column and the horizontal distance of every pixel,
+        // the column kept in the row itself. Short dependency chains per
+        // pass let the processor overlap many iterations.
         for (std::int32_t i = 0; i < whole; i += 8) {
             const __m256i ax = _mm256_abs_epi32(r.x), az = _mm256_abs_epi32(r.z);
-            const __m256i col = draft_columns8(t, r.x, r.z, ax, az);
-            const __m256i d = distance8(t, ax, az);
-            const __m256i row = gather(rows, quotient4096(ay, _mm256_add_epi32(ay, d)));
-            const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, splat(t.width)), col);
-            prefetch_lanes(src, index);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), index);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), draft_columns8(t, r.x, r.z, ax, az));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(distances.data() + i), distance8(t, ax, az));
             r.x = _mm256_add_epi32(r.x, r.stepX);
             r.z = _mm256_add_epi32(r.z, r.stepZ);
         }
-        // Pass 2: the pixels.
+        // Pass 2: the source index of every pixel, whose line is asked of
+        // the memory now and fetched one row later.
         for (std::int32_t i = 0; i < whole; i += 8) {
             auto* dst = reinterpret_cast<__m256i*>(out + i);
-            _mm256_storeu_si256(dst, _mm256_and_si256(gather(src, _mm256_loadu_si256(dst)), splat(kColourBytes)));
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(distances.data() + i));
+            const __m256i row = gather(rows, quotient4096(ay, _mm256_add_epi32(ay, d)));
+            const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, splat(t.width)), _mm256_loadu_si256(dst));
+            prefetch_lanes(src, index);
+            _mm256_storeu_si256(dst, index);
         }
         std::int32_t x = start.x + whole * m.m00, z = start.z + whole * m.m20;
         for (std::int32_t i = whole; i < width; ++i, x += m.m00, z += m.m20)
             out[i] = job.source->pixels[static_cast<std::size_t>(draft_source_index(t, x, start.y, z))] & kColourBytes;
+        // Pass 3: the pixels of the previous row.
+        if (j > begin) fetch_pixels(src, view.row(j - 1), whole);
     }
+    if (end > begin) fetch_pixels(src, view.row(end - 1), whole);
 }
 
 namespace {
