@@ -219,7 +219,7 @@ private:
         const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
         const float nh = std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl);
         const float flat = std::pow(hz / hl, 40.0f);
-        const float spec = std::max(0.0f, std::pow(nh, 40.0f) - flat);
+        const float highlight = std::max(0.0f, std::pow(nh, 40.0f) - flat);
         float occlusion = 1;
         for (const Panel& p : panels_) {
             // A soft shadow that each raised lip casts down and to the right.
@@ -228,7 +228,7 @@ private:
         }
         const Rgb base = material(x, y);
         const float light = (0.3f + 0.7f * diffuse) * std::max(occlusion, 0.6f);
-        return base * light + Rgb{1, 1, 1} * (0.55f * spec);
+        return base * light + Rgb{1, 1, 1} * (0.55f * highlight);
     }
 
     const assets::SkinLayout& L_;
