@@ -18,19 +18,19 @@ namespace {
 
 inline __m256i splat(std::int32_t v) { return _mm256_set1_epi32(v); }
 
-// floor(4096 n / b) for 0 <= n <= b < 2^28, and 0 where b is 0. The float
-// estimate is off by at most one; the remainder 4096 n - q b, exact modulo
-// 2^32 and smaller than 2b in size, tells which way.
+// floor(4096 n / b) for 0 <= n <= b < 2^28, and 0 where b is 0 (n is then
+// 0 too, so dividing by 1 instead gives it). The float estimate is off by
+// at most one; the remainder 4096 n - q b, exact modulo 2^32 and smaller
+// than 2b in size, tells which way.
 inline __m256i quotient4096(__m256i n, __m256i b) {
+    b = _mm256_max_epi32(b, splat(1));
     const __m256 estimate = _mm256_mul_ps(
         _mm256_div_ps(_mm256_cvtepi32_ps(n), _mm256_cvtepi32_ps(b)), _mm256_set1_ps(4096.0f));
-    const __m256i zeroDivisor = _mm256_cmpeq_epi32(b, _mm256_setzero_si256());
-    __m256i q = _mm256_andnot_si256(zeroDivisor, _mm256_cvttps_epi32(estimate));
+    const __m256i q = _mm256_cvttps_epi32(estimate);
     const __m256i rest = _mm256_sub_epi32(_mm256_slli_epi32(n, 12), _mm256_mullo_epi32(q, b));
     const __m256i under = _mm256_cmpgt_epi32(_mm256_setzero_si256(), rest);
     const __m256i over = _mm256_cmpgt_epi32(rest, _mm256_sub_epi32(b, splat(1)));
-    q = _mm256_sub_epi32(_mm256_add_epi32(q, under), over);
-    return _mm256_andnot_si256(zeroDivisor, q);
+    return _mm256_sub_epi32(_mm256_add_epi32(q, under), over);
 }
 
 // u(p, q) with the p > q variant.
@@ -45,12 +45,14 @@ inline __m256i gather(const std::int32_t* table, __m256i index) {
 }
 
 // Horizontal distance from |x| and |z| through the hypot table:
-// (hypot[i] * hi) >> 12, split so that every product fits 32 bits.
+// (hypot[i] * hi) >> 12, split so that every product fits 32 bits. Both
+// factors of each product are below 2^15 (hypot entries up to 5793, hi
+// below 2^26), so the 16-bit multiply-add gives them exactly.
 inline __m256i distance8(const AngleTables& t, __m256i ax, __m256i az) {
     const __m256i lo = _mm256_min_epi32(ax, az), hi = _mm256_max_epi32(ax, az);
     const __m256i h = gather(t.hypot.data(), quotient4096(lo, hi));
-    const __m256i whole = _mm256_mullo_epi32(h, _mm256_srli_epi32(hi, 12));
-    const __m256i part = _mm256_mullo_epi32(h, _mm256_and_si256(hi, splat(4095)));
+    const __m256i whole = _mm256_madd_epi16(h, _mm256_srli_epi32(hi, 12));
+    const __m256i part = _mm256_madd_epi16(h, _mm256_and_si256(hi, splat(4095)));
     return _mm256_add_epi32(whole, _mm256_srli_epi32(part, 12));
 }
 
