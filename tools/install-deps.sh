@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests and the demo need.
+# Installs every Debian package that the build, the tests and the demo need,
+# plus any package named on the command line (tools/install-bench-deps.sh
+# adds the benchmarks' own this way).
 # Safe to run again: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -13,6 +15,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   xvfb xauth libxcb-cursor0 fonts-dejavu-core
+  "$@"
 )
 
 missing=()
