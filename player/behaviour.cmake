@@ -53,3 +53,11 @@ if(TOUR_WITH_QT)
   target_link_libraries(screengrab PRIVATE Qt6::Gui)
   set_target_properties(screengrab PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endif()
+
+# The player's sound decisions (Qt-free), tested against a recording media control.
+target_sources(tour_player_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/tour_sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tour_folder.cpp)
+tour_add_test(player_sound_tests
+  SOURCES tests/tour_sound_test.cpp
+  LIBS tour_player_core tour_media_recording)
