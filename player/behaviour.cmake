@@ -27,11 +27,15 @@ if(TOUR_WITH_QT)
     ${CMAKE_CURRENT_LIST_DIR}/viewer_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panorama_widget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/loading_window.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pointer_shapes.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/pointer_shapes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/title_movie.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/foreign_window.cpp)
   set_target_properties(tour_player_window PROPERTIES AUTOMOC ON)
   # The object file names its slots "slots", which Qt would take for a keyword.
   target_compile_definitions(tour_player_window PRIVATE QT_NO_KEYWORDS)
-  target_link_libraries(tour_player_window PUBLIC tour_player_core tour_assets Qt6::Widgets)
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+  target_link_libraries(tour_player_window PUBLIC tour_player_core tour_assets tour_media tour_video Qt6::Widgets
+                        PRIVATE PkgConfig::XCB)
   target_link_libraries(tourplayer PRIVATE tour_player_window)
   target_compile_definitions(tourplayer PRIVATE TOUR_PLAYER_WINDOW=1)
 endif()
@@ -61,3 +65,15 @@ target_sources(tour_player_core PRIVATE
 tour_add_test(player_sound_tests
   SOURCES tests/tour_sound_test.cpp
   LIBS tour_player_core tour_media_recording)
+
+# Sound, video and the screen-saver modes of the tour window, for real.
+if(TOUR_WITH_QT)
+  tour_add_test(player_media_tests XVFB
+    SOURCES tests/player_media_test.cpp
+    LIBS tour_player_window Qt6::Test)
+  target_compile_definitions(player_media_tests PRIVATE QT_NO_KEYWORDS
+    TOURPLAYER="$<TARGET_FILE:tourplayer>"
+    TEST_SOUNDS_DIR="${PROJECT_BINARY_DIR}/platform/media/test_sounds"
+    TEST_CLIP="${PROJECT_BINARY_DIR}/platform/video/test_clip.avi")
+  add_dependencies(player_media_tests tourplayer tour_test_sounds tour_test_clip)
+endif()

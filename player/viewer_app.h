@@ -24,8 +24,10 @@ struct Preparation {
     int layout = 0;
     std::string status;  // the status text of the first panorama
 };
+// `saver`: a screen-saver run, whose view fills the screen.
 Preparation prepare_tour(TourSession& session, const std::filesystem::path& program,
-                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight);
+                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight,
+                         bool saver = false);
 
 // The decoder of panorama and skin pictures.
 PictureDecoder panorama_decoder();
