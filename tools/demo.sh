@@ -8,8 +8,9 @@ bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)"
 
-# The sample tour (four 4096 x 2048 panoramas, map, sounds, a picture
-# object and the project), made again whenever its generator changed.
+# The sample tour (four 4096 x 2048 panoramas, map, WAVE sounds, an MP3
+# and a MIDI track, a movie, a picture object and the project), made again
+# whenever its generator changed.
 sample=build/sample
 if [ ! -f "$sample/sample.spi" ] || [ build/bin/sampletour -nt "$sample/sample.spi" ]; then
   build/bin/sampletour "$sample" --width 4096 >/dev/null
@@ -34,13 +35,26 @@ fi
 shots="$(pwd)/build/demo"
 mkdir -p "$shots"
 grab="$(pwd)/build/bin/screengrab"
+# Without a sound card the tour's sound goes to a file (SDL's disk driver):
+# raw 16-bit stereo at 44.1 kHz.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/tour-sound.raw"
 export tour grab shots
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   cd "$(dirname "$tour")"
   "$tour" 1 & pid=$!
   sleep 6
   "$grab" "$shots/tour-start.png"
+  # Page Up twice: on to the courtyard, whose movie plays as it is reached.
+  if command -v xdotool >/dev/null; then
+    win=$(xdotool search --name "Virtual Tour" | head -n 1)
+    xdotool windowfocus "$win" 2>/dev/null || true
+    xdotool key Prior; sleep 3; xdotool key Prior; sleep 2
+    "$grab" "$shots/tour-movie.png"
+    sleep 4
+  fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 ' 2>/dev/null
-echo "No display: the tour ran under Xvfb. Screenshot: $shots/tour-start.png"
+seconds=$(( $(stat -c %s "$shots/tour-sound.raw" 2>/dev/null || echo 0) / 176400 ))
+echo "No display: the tour ran under Xvfb. Screenshots: $shots/tour-start.png, $shots/tour-movie.png"
+echo "Its sound (background music, panorama sounds, the movie's own sound excepted): $seconds s in $shots/tour-sound.raw"

@@ -14,7 +14,7 @@ packages=(
   libsdl2-mixer-dev libmpv-dev timgm6mb-soundfont lame ffmpeg
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libxcb1-dev xvfb xauth x11-utils libxcb-cursor0 fonts-dejavu-core
+  libxcb1-dev xvfb xauth x11-utils xdotool libxcb-cursor0 fonts-dejavu-core
   "$@"
 )
 

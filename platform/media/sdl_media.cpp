@@ -96,6 +96,10 @@ SdlMedia::~SdlMedia() {
 MediaResult SdlMedia::output_ready() {
     if (opened_) return {};
     if (failed_) return failure(MediaResult::Outcome::kNoOutput, "no sound output");
+    // SDL would catch SIGINT and SIGTERM and turn them into events that
+    // nobody reads here: the program could no longer be ended that way
+    // (the screen-saver daemon ends its savers with SIGTERM).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failed_ = true;
         return failure(MediaResult::Outcome::kNoOutput, std::string("no sound output: ") + SDL_GetError());

@@ -200,6 +200,9 @@ bool run_until(const SoundTour& tour, const QStringList& args, const fs::path& o
         QTest::qWait(100);
         reached = done();
     }
+    // Screen-saver daemons end their savers with SIGTERM, sound or not.
+    player.terminate();
+    EXPECT_TRUE(player.waitForFinished(5000)) << "SIGTERM did not end the player";
     player.kill();
     player.waitForFinished();
     return reached;
