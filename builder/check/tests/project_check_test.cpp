@@ -58,7 +58,7 @@ const Fault kFaults[] = {
      {"error: panorama 2 (folder): panorama picture is not a file: {dir}/folder.jpg"}},
     {"panorama does not decode",
      [](TourProject& p, CheckOptions&, const CheckFolder& d) {
-         d.bytes("broken.jpg", std::string("\xFF\xD8\xFF\xE0 not a picture", 20));
+         d.bytes("broken.jpg", "\xFF\xD8\xFF\xE0 not a picture");
          p.panorama(2).panoramaFile.set(d.file("broken.jpg"));
      },
      {"error: panorama 2 (broken): panorama picture does not decode: {dir}/broken.jpg"}},
