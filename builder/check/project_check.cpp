@@ -5,7 +5,7 @@
 
 #include "builder/check/file_probe.h"
 #include "builder/check/reachability.h"
-#include "package/object_kinds.h"
+#include "compiler/object_kinds.h"
 #include "project/stored_path.h"
 
 namespace tour::check {
@@ -98,17 +98,17 @@ private:
 
     void object(int n, int slot, const project::TourObject& object) {
         const std::string what = "object " + num(slot);
-        const package::ObjectFileKind kind = package::object_file_kind(object);
-        if (kind == package::ObjectFileKind::kNone) {
+        const compiler::ObjectFileKind kind = compiler::object_file_kind(object);
+        if (kind == compiler::ObjectFileKind::kNone) {
             if (!is_blank(object.file)) warning(n, what + " has no name, so it opens nothing");
             return;
         }
-        if (kind == package::ObjectFileKind::kWebLink) return;
+        if (kind == compiler::ObjectFileKind::kWebLink) return;
         const fs::path file = native(object.file);
         const FileState state = probe_file(file);
         if (state == FileState::kReadable) return;
         std::string message = what + " file " + std::string(describe(state)) + ": " + file.string();
-        if (kind == package::ObjectFileKind::kOther)
+        if (kind == compiler::ObjectFileKind::kOther)
             message += " (the compile does not look for this kind of file, so the tour would miss it)";
         error(n, std::move(message));
     }
