@@ -98,7 +98,6 @@ function navbar(tour, sounds, state) {
   if (main.controls) items.push('move');
   items.push('markers');
   if (main.thumb) items.push('gallery');
-  if (main.plan) items.push('map');
   items.push({
     id: 'tour-sound',
     title: 'Sound on / off',
@@ -122,31 +121,11 @@ function navbar(tour, sounds, state) {
   return items;
 }
 
-function plugins(tour, images, nodes) {
+function plugins(container, tour, images, nodes) {
   const main = tour.main;
   const first = tour.frames[0];
-  const list = [
-    [MarkersPlugin, {}],
-    [
-      VirtualTourPlugin,
-      {
-        nodes,
-        renderMode: '2d',
-        startNodeId: first.id,
-        preload: false,
-        transitionOptions: (toNode, fromNode, fromLink) => ({
-          showLoader: true,
-          effect: 'fade',
-          speed: 1200,
-          rotation: false,
-          rotateTo: arrival(toNode.data.frame, fromLink ? fromLink.data.arrivalYaw : 0),
-          zoomTo: zoomLevel(toNode.data.frame.zoom),
-        }),
-        linksOnCompass: true,
-      },
-    ],
-    [GyroscopePlugin, {}],
-  ];
+  // The plugins the virtual tour works with come first, so it finds them.
+  const list = [[MarkersPlugin, {}], [GyroscopePlugin, {}]];
   if (main.autotour) {
     list.push([
       AutorotatePlugin,
@@ -160,12 +139,33 @@ function plugins(tour, images, nodes) {
   }
   if (main.thumb) list.push([GalleryPlugin, { thumbnailSize: { width: 160, height: 72 }, visibleOnLoad: false }]);
   if (main.plan) {
-    list.push([MapPlugin, { imageUrl: main.plan, static: true, size: '220px', position: 'bottom left' }]);
+    // The plan takes at most about a third of a small viewer.
+    const side = Math.round(Math.max(120, Math.min(240, 0.4 * Math.min(container.clientWidth, container.clientHeight))));
+    list.push([MapPlugin, { static: true, size: `${side}px`, position: 'bottom left' }]);
   }
   if (main.compass) list.push([CompassPlugin, { size: '110px', position: 'top right' }]);
   if (main.vLimit > 0 && main.vLimit < 90) {
     list.push([VisibleRangePlugin, { verticalRange: [-radians(main.vLimit), radians(main.vLimit)] }]);
   }
+  list.push([
+    VirtualTourPlugin,
+    {
+      nodes,
+      renderMode: '2d',
+      startNodeId: first.id,
+      preload: false,
+      transitionOptions: (toNode, fromNode, fromLink) => ({
+        showLoader: true,
+        effect: 'fade',
+        speed: 1200,
+        rotation: false,
+        rotateTo: arrival(toNode.data.frame, fromLink ? fromLink.data.arrivalYaw : 0),
+        zoomTo: zoomLevel(toNode.data.frame.zoom),
+      }),
+      linksOnCompass: true,
+      map: main.plan ? { imageUrl: main.plan, recenter: true } : undefined,
+    },
+  ]);
   return list;
 }
 
@@ -188,7 +188,7 @@ export function createTourViewer(container, tour, images) {
     keyboard: 'always',
     mousewheelCtrlKey: false,
     navbar: navbar(tour, sounds, state),
-    plugins: plugins(tour, images, nodes),
+    plugins: plugins(container, tour, images, nodes),
   });
   container.style.setProperty('--tour-arrow-color', arrowColor(main.arrowColor));
   installArrowTint(container, arrowColor(main.arrowColor));
