@@ -141,6 +141,9 @@ after(async () => {
 
 test('the first panorama is drawn at its start view, the right way round', async () => {
   assert.equal(await currentNode(page), 'pano1');
+  const credit = await page.locator('.tour-credit').textContent();
+  const company = await page.evaluate(() => window.tourViewer.tour.main.company);
+  assert.equal(credit.trim(), company);
   const position = await page.evaluate(() => window.tourViewer.viewer.getPosition());
   assert.ok(Math.abs(position.yaw) < 1e-6 && Math.abs(position.pitch) < 1e-6, JSON.stringify(position));
   const north = await regionStats(page, await shot(page, 'hall-north'), [0.35, 0.3, 0.65, 0.55]);
@@ -174,6 +177,9 @@ test('a click on a hot spot arrives at its target at the arrival yaw', async () 
   await page.waitForTimeout(1500);  // the cross-fade
   const view = await regionStats(page, await shot(page, 'arrival'));
   assert.ok(view.deviation > 10, 'the target panorama is not drawn');
+  // The target's own sound is the one playing now (after the click that unlocked sound).
+  const sound = await page.evaluate(() => window.tourViewer.sounds.panorama.src);
+  assert.ok(sound.endsWith(`Panoramas/${link.nodeId}/sound.wav`), sound);
 });
 
 test('an object opens in the lightbox with its title', async () => {
