@@ -14,5 +14,6 @@ int run_image(const Args& args);   // image_command.cpp
 int run_compile(const Args& args);  // compile_command.cpp
 int run_export(const Args& args);   // export_command.cpp
 int run_serve(const Args& args);    // serve_command.cpp
+int run_check(const Args& args);    // check_command.cpp
 
 }  // namespace tour::builder

@@ -32,6 +32,8 @@ const Command kCommands[] = {
      tour::builder::run_export},
     {"serve", "serve DIR [--page NAME.html] [--open]  serve an exported tour on 127.0.0.1",
      tour::builder::run_serve},
+    {"check", "check PROJECT.spi [--json] [--web]  list every problem of a project (exit 1 on an error)",
+     tour::builder::run_check},
 };
 
 void print_help() {
