@@ -1,10 +1,13 @@
 #include "platform/video/video_widget.h"
 
+#include <fcntl.h>
 #include <mpv/client.h>
+#include <unistd.h>
 
 #include <QMetaObject>
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 
 namespace tour::platform {
 
@@ -16,6 +19,24 @@ void wake_up(void* widget) {
     auto* w = static_cast<VideoWidget*>(widget);
     QMetaObject::invokeMethod(w, [w] { w->take_events(); }, Qt::QueuedConnection);
 }
+
+// libmpv (0.35) closes descriptor 0 once whenever its OpenGL / Vulkan
+// output cannot start and it falls back to plain X11 drawing (as on a
+// virtual display or a machine without a graphics driver), whatever holds
+// that number by then. After the first movie the number is often free, and
+// the next movie's own file or X connection would get it and lose it under
+// it: the X library then ends the whole program. A free descriptor 0 is
+// therefore taken by /dev/null before every start, so that the stray close
+// only ever hits that.
+void hold_descriptor_zero() {
+    if (::fcntl(0, F_GETFD) != -1) return;
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd > 0) ::close(fd);  // another thread took 0 meanwhile: it is held
+}
+
+// libmpv's volume scales the sound by (volume / 100)^3; the output gain is
+// a linear factor, so it enters as its cube root.
+double mpv_volume(int volume, int gain) { return volume * std::cbrt(gain / 100.0); }
 
 }  // namespace
 
@@ -42,6 +63,7 @@ bool VideoWidget::start_player() {
     if (mpv_) return true;
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
+    hold_descriptor_zero();
     mpv_ = mpv_create();
     if (!mpv_) return false;
     const QByteArray window = QByteArray::number(static_cast<qint64>(winId()));
@@ -59,13 +81,20 @@ bool VideoWidget::start_player() {
     // software OpenGL renderer by itself, as on a virtual display).
     mpv_set_option_string(mpv_, "vo", "gpu,x11");
     if (sound_ == Sound::None) mpv_set_option_string(mpv_, "ao", "null");
+    if (sound_ == Sound::File) {
+        const QByteArray file = soundFile_.toUtf8();
+        mpv_set_option_string(mpv_, "ao", "pcm");
+        mpv_set_option_string(mpv_, "ao-pcm-file", file.constData());
+        mpv_set_option_string(mpv_, "audio-format", "s16");
+    }
+    double volume = mpv_volume(volume_, gain_);
+    mpv_set_option(mpv_, "volume", MPV_FORMAT_DOUBLE, &volume);
     if (mpv_initialize(mpv_) < 0) {
         mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
         return false;
     }
     mpv_set_wakeup_callback(mpv_, wake_up, this);
-    set_volume(volume_);
     return true;
 }
 
@@ -89,9 +118,25 @@ void VideoWidget::stop() {
 
 void VideoWidget::set_volume(int percent) {
     volume_ = std::clamp(percent, 0, 100);
+    apply_volume();
+}
+
+void VideoWidget::set_output_gain(int percent) {
+    const int gain = std::clamp(percent, 0, 100);
+    if (gain == gain_) return;
+    gain_ = gain;
+    apply_volume();
+}
+
+void VideoWidget::apply_volume() {
     if (!mpv_) return;
-    double v = volume_;
+    double v = mpv_volume(volume_, gain_);
     mpv_set_property_async(mpv_, 0, "volume", MPV_FORMAT_DOUBLE, &v);
+}
+
+void VideoWidget::record_sound(const QString& wavFile) {
+    soundFile_ = wavFile;
+    sound_ = Sound::File;
 }
 
 void VideoWidget::take_events() {

@@ -1,6 +1,7 @@
 #include "player/app/viewer_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -148,6 +149,7 @@ void ViewerWindow::add_sound_controls(QBoxLayout* bar) {
 
 void ViewerWindow::enable_sound(platform::MediaControl& media, const std::filesystem::path& tourFolder) {
     tourFolder_ = tourFolder;
+    media_ = &media;
     const package::TourOptions& o = session_.package.options();
     SoundSettings settings;
     settings.soundMode = o.sound_mode;
@@ -237,6 +239,7 @@ void ViewerWindow::toggle_sound() {
 void ViewerWindow::watch() {
     update_status();
     if (sound_) sound_->poll();
+    if (video_ && media_) video_->set_output_gain(media_->output_gain());
 }
 
 void ViewerWindow::show_for_mode(bool embedded) {
@@ -270,6 +273,9 @@ void ViewerWindow::play_video(const std::filesystem::path& file) {
     video_ = &video;
     video.setObjectName("video");
     video.setGeometry(view_->geometry());
+    // The movie's sound goes through libmpv, not the mixer: it takes the
+    // program's output gain from there, and the 200 ms watch keeps it.
+    if (media_) video.set_output_gain(media_->output_gain());
     if (sound_ && sound_->muted()) video.set_volume(0);
     video.show();
     video.setCursor(pointers_.wait());
@@ -280,7 +286,16 @@ void ViewerWindow::play_video(const std::filesystem::path& file) {
     video_ = nullptr;
     pause_ms(20);
     controller_.set_movie_running(false);
-    if (sound_) sound_->video_ended();
+    // A window closed during the movie stays silent: the music would only
+    // start to be faded out again at once.
+    if (sound_ && isVisible()) sound_->video_ended();
+}
+
+void ViewerWindow::closeEvent(QCloseEvent* event) {
+    // A movie playing ends before its window goes (play_video returns):
+    // libmpv must not go on drawing into a window that is no longer shown.
+    stop_media();
+    QMainWindow::closeEvent(event);
 }
 
 void ViewerWindow::stop_media() {
@@ -368,7 +383,7 @@ void ViewerWindow::go_to_panorama(int p, int yaw) {
     // The panorama's movie plays as it is reached, before its sound starts.
     if (!session_.panorama.movie.empty()) play_video(tour_file(tourFolder_, session_.panorama.movie));
     panorama_changed(status);
-    if (sound_) sound_->panorama_shown(session_.panorama.sound);
+    if (sound_ && isVisible()) sound_->panorama_shown(session_.panorama.sound);
     unsetCursor();
 }
 

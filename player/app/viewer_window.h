@@ -72,6 +72,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void step();
@@ -98,6 +99,7 @@ private:
     QTimer mainTimer_;   // 1, every 200 ms
     std::pair<int, int> lastLoad_{1, 0};
 
+    platform::MediaControl* media_ = nullptr;
     std::unique_ptr<TourSound> sound_;
     QPushButton* soundButton_ = nullptr;  // 441
     QSlider* volume_ = nullptr;           // 3582

@@ -1,6 +1,7 @@
 // Writes the sounds the media tests play into the folder given: a short
-// and a long sine tone as WAVE files, the tone that the build then encodes
-// as MP3, and a MIDI tune of four notes.
+// and a long sine tone as WAVE files, the two tones that the build then
+// encodes as MP3 (one second, and thirty seconds for tests that must not
+// outlast it whatever the machine's load), and a MIDI tune of four notes.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     tour::art::write_file(dir + "/tone.wav", wav_mono16(sine(0.5, 440), 44100));
     tour::art::write_file(dir + "/long.wav", wav_mono16(sine(2.0, 330), 44100));
     tour::art::write_file(dir + "/for_mp3.wav", wav_mono16(sine(1.0, 550), 44100));
+    tour::art::write_file(dir + "/for_long_mp3.wav", wav_mono16(sine(30.0, 550), 44100));
     const tour::art::MidiNote notes[] = {{0.0, 0.25, 60, 110}, {0.25, 0.25, 64, 110},
                                          {0.5, 0.25, 67, 110}, {0.75, 0.25, 72, 110}};
     tour::art::write_file(dir + "/tune.mid", tour::art::midi_file(notes, 0));

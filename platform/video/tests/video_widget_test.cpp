@@ -8,7 +8,15 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace tour::platform {
 namespace {
@@ -18,6 +26,34 @@ int distinct_colours(const QImage& image) {
     for (int y = 0; y < image.height(); y += 4)
         for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
+}
+
+// The 16-bit samples of a WAV file's data chunk, read to the end of the
+// file (the recorder may leave the chunk's size unwritten).
+std::vector<std::int16_t> wav_samples(const QString& file) {
+    std::ifstream in(file.toStdString(), std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::size_t at = 12;  // after "RIFF", the size and "WAVE"
+    while (at + 8 <= bytes.size()) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, &bytes[at + 4], 4);
+        if (std::memcmp(&bytes[at], "data", 4) == 0) {
+            std::vector<std::int16_t> samples((bytes.size() - at - 8) / 2);
+            std::memcpy(samples.data(), &bytes[at + 8], samples.size() * 2);
+            return samples;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+// The mean absolute sample of the middle half of a recording (the clip's
+// sound is one steady tone).
+double middle_level(const std::vector<std::int16_t>& samples) {
+    const std::size_t from = samples.size() / 4, to = samples.size() * 3 / 4;
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += std::abs(int(samples[i]));
+    return to > from ? sum / double(to - from) : 0.0;
 }
 
 class VideoTest : public ::testing::Test {
@@ -56,6 +92,37 @@ TEST_F(VideoTest, AFileThatCannotPlayEndsAtOnce) {
     ASSERT_TRUE(ended.wait(5000));
     EXPECT_FALSE(ended.front().front().toBool());
     EXPECT_FALSE(video_.playing());
+}
+
+// The program's output gain is a linear factor on the video's sound, set
+// before the playback or while it runs; the video's own volume at 0 (the
+// sound toggle) silences it. Four playbacks in one process, each with a
+// player of its own: libmpv's stray close of descriptor 0 once ended the
+// program at the second.
+TEST_F(VideoTest, TheSoundFollowsTheProgramsOutputGain) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case { int volume, gainBefore, gainAfterStart; double share; };
+    const Case cases[] = {{100, 100, 100, 1.0}, {100, 25, 25, 0.25}, {100, 100, 50, 0.5}, {0, 100, 100, 0.0}};
+    double full = 0;
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString file = dir.filePath(QString("sound%1.wav").arg(n++));
+        video_.record_sound(file);
+        video_.set_volume(c.volume);
+        video_.set_output_gain(c.gainBefore);
+        QSignalSpy ended(&video_, &VideoWidget::finished);
+        ASSERT_TRUE(video_.play(TEST_CLIP));
+        video_.set_output_gain(c.gainAfterStart);
+        ASSERT_TRUE(ended.wait(15000));
+        EXPECT_TRUE(ended.front().front().toBool());
+        const std::vector<std::int16_t> samples = wav_samples(file);
+        ASSERT_GT(samples.size(), 44100u) << "less than half a second of the clip's sound was recorded";
+        const double level = middle_level(samples);
+        if (c.share == 1.0) full = level;
+        ASSERT_GT(full, 500.0) << "the clip's tone is missing from the recording";
+        EXPECT_NEAR(level / full, c.share, 0.03) << "volume " << c.volume << ", gain " << c.gainAfterStart;
+    }
 }
 
 }  // namespace

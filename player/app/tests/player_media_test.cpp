@@ -16,6 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/media/sdl_media.h"
 #include "platform/media/tests/disk_output.h"
+#include "platform/video/video_widget.h"
 #include "player/app/viewer_window.h"
 #include "player/session/masks.h"
 #include "player/session/panorama_decoder.h"
@@ -51,7 +52,10 @@ std::vector<std::uint8_t> red_picture() {
 }
 
 // Two red panoramas with a sine tone each, an MP3 background track, all
-// inside the program; panorama 2 has a movie ("clip.avi") beside it.
+// inside the program; panorama 2 has a movie ("clip.avi") beside it. The
+// track lasts thirty seconds, so that it is still playing whenever a test
+// asks, however slowly a busy machine runs the test (its replay at the end
+// is a decision of the sound logic, tested there).
 struct SoundTour {
     fs::path dir;
     fs::path program;
@@ -76,7 +80,7 @@ SoundTour write_tour(const std::string& name) {
         b.hot_spots = package::encode_hot_spot_table({});
         tour.panoramas.push_back(std::move(b));
     }
-    tour.background_sounds.push_back(fs::path(TEST_SOUNDS_DIR) / "tone.mp3");
+    tour.background_sounds.push_back(fs::path(TEST_SOUNDS_DIR) / "long.mp3");
     tour.map = std::string();
     tour.icon = std::string();
     package::TourOptions& o = tour.options;
@@ -105,6 +109,24 @@ struct Session {
     }
 };
 
+// The mode `alias` reports, with what went wrong when it reports none.
+std::string status(platform::MediaControl& media, const std::string& alias) {
+    const platform::MediaResult r = media.send("STATUS " + alias + " MODE");
+    return r.done() ? r.reply : "(" + r.message + ")";
+}
+
+// Waits until `alias` reports `mode` (at most 5 s) and returns the last report.
+std::string wait_for_status(platform::MediaControl& media, const std::string& alias, const std::string& mode) {
+    QElapsedTimer clock;
+    clock.start();
+    std::string now = status(media, alias);
+    while (now != mode && clock.elapsed() < 5000) {
+        QTest::qWait(20);
+        now = status(media, alias);
+    }
+    return now;
+}
+
 void use_disk_sound(const fs::path& output) {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
@@ -122,27 +144,25 @@ TEST(PlayerMedia, SoundsPlayAndTheMovieInterruptsThemUntilItEnds) {
         w->enable_sound(media, tour.dir);
         w->start(s.prep.status);
         w->show();
-        QTest::qWait(600);
-        EXPECT_EQ(media.send("STATUS WAVE MODE").reply, "playing");
-        const platform::MediaResult track = media.send("STATUS MP3 MODE");
-        EXPECT_EQ(track.reply, "playing") << track.message;
+        // The music starts with the first panorama, its sound 100 ms later.
+        EXPECT_EQ(status(media, "MP3"), "playing");
         EXPECT_EQ(w->sound()->last_track(), 1);
+        EXPECT_EQ(wait_for_status(media, "WAVE", "playing"), "playing");
 
         QElapsedTimer clock;
         clock.start();
         w->go_to_panorama(2, 0);  // its movie plays first, and the call waits for it
         EXPECT_GE(clock.elapsed(), 1500);
         EXPECT_EQ(media.output_gain(), 100);  // faded, then put back
-        EXPECT_EQ(media.send("STATUS MP3 MODE").reply, "playing");  // a new track after the movie
-        QTest::qWait(300);
-        EXPECT_EQ(media.send("STATUS WAVE MODE").reply, "playing");  // the panorama's sound, after it
+        EXPECT_EQ(status(media, "MP3"), "playing");  // a new track after the movie
+        EXPECT_EQ(wait_for_status(media, "WAVE", "playing"), "playing");  // the panorama's sound, after it
 
         // The toggle pauses both; the slider sets the track's volume.
         w->findChild<QPushButton*>("sound441")->click();
         EXPECT_TRUE(w->sound()->muted());
-        EXPECT_EQ(media.send("STATUS MP3 MODE").reply, "paused");
+        EXPECT_EQ(status(media, "MP3"), "paused");
         w->findChild<QPushButton*>("sound441")->click();
-        EXPECT_EQ(media.send("STATUS MP3 MODE").reply, "playing");
+        EXPECT_EQ(status(media, "MP3"), "playing");
         w->findChild<QSlider*>("volume3582")->setValue(5);
         EXPECT_EQ(w->sound()->background_volume(), 200);
         w->close();
@@ -151,6 +171,42 @@ TEST(PlayerMedia, SoundsPlayAndTheMovieInterruptsThemUntilItEnds) {
     }
     const auto out = platform::testing::measure(output);
     EXPECT_GT(out.loud_seconds(), 1.0);
+    fs::remove_all(tour.dir);
+}
+
+// The movie follows the program's output gain; a window closed during the
+// movie ends it, and no sound starts again after it.
+TEST(PlayerMedia, ClosingTheWindowDuringTheMovieEndsItInSilence) {
+    app();
+    const SoundTour tour = write_tour("closing");
+    use_disk_sound(tour.dir / "out.raw");
+    Session s(tour.program);
+    platform::SdlMedia media;
+    auto w = s.window();
+    w->enable_sound(media, tour.dir);
+    w->start(s.prep.status);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    media.set_output_gain(60);
+    int gainSeen = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* video = w->findChild<platform::VideoWidget*>("video");
+        if (!video || !video->playing() || !w->isVisible()) return;
+        gainSeen = video->output_gain();
+        w->close();
+    });
+    watch.start(50);
+    w->go_to_panorama(2, 0);
+    watch.stop();
+    EXPECT_EQ(gainSeen, 60);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->findChild<platform::VideoWidget*>("video"), nullptr);
+    QTest::qWait(300);
+    EXPECT_EQ(media.send("STATUS MP3 MODE").outcome, platform::MediaResult::Outcome::kUnknownAlias);
+    EXPECT_EQ(media.send("STATUS WAVE MODE").outcome, platform::MediaResult::Outcome::kUnknownAlias);
+    w->finish();
+    EXPECT_EQ(media.output_gain(), 100);  // the gain the player started with
     fs::remove_all(tour.dir);
 }
 
