@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QWindow>
 
-#include "setup/app/gradient_button.h"
+#include "widgets/gradient_button.h"
 #include "setup/app/setup_window.h"
 #include "window_fixture.h"
 
