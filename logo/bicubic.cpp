@@ -7,21 +7,13 @@ namespace tour::logo {
 
 namespace {
 
-// The Catmull-Rom kernel (Keys, a = -0.5) at distance d.
-double kernel(double d) {
-    d = std::fabs(d);
-    if (d < 1) return 1.5 * d * d * d - 2.5 * d * d + 1;
-    if (d < 2) return -0.5 * d * d * d + 2.5 * d * d - 4 * d + 2;
-    return 0;
-}
-
 std::array<std::array<std::int32_t, 4>, kFractionSteps> make_weights() {
     std::array<std::array<std::int32_t, 4>, kFractionSteps> w{};
     for (int f = 0; f < kFractionSteps; ++f) {
         const double t = double(f) / kFractionSteps;
         int sum = 0;
         for (int k = 0; k < 4; ++k) {
-            w[f][k] = static_cast<std::int32_t>(std::lround(kernel(t - (k - 1)) * kWeightOne));
+            w[f][k] = static_cast<std::int32_t>(std::lround(catmull_rom(t - (k - 1)) * kWeightOne));
             sum += w[f][k];
         }
         // Rounding may leave the row a step off 256: the nearer tap takes it.
@@ -51,6 +43,13 @@ const std::uint32_t* pixel(const imaging::PixelImage& image, int x, int y) {
 }
 
 }  // namespace
+
+double catmull_rom(double d) {
+    d = std::fabs(d);
+    if (d < 1) return 1.5 * d * d * d - 2.5 * d * d + 1;
+    if (d < 2) return -0.5 * d * d * d + 2.5 * d * d - 4 * d + 2;
+    return 0;
+}
 
 const std::array<std::array<std::int32_t, 4>, kFractionSteps>& bicubic_weights() {
     static const auto weights = make_weights();

@@ -13,6 +13,11 @@
 namespace tour::logo {
 
 inline constexpr int kFractionSteps = 16;
+
+// The Catmull-Rom kernel (Keys, a = -0.5) at distance d: 1 at 0, 0 at
+// every other whole distance, 0 beyond 2.
+double catmull_rom(double d);
+
 inline constexpr int kWeightOne = 256;
 
 // weights[f][k]: the weight of tap k (offsets -1, 0, +1, +2) at fraction

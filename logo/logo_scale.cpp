@@ -4,16 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "logo/bicubic.h"
+
 namespace tour::logo {
 
 namespace {
-
-double kernel(double d) {
-    d = std::fabs(d);
-    if (d < 1) return 1.5 * d * d * d - 2.5 * d * d + 1;
-    if (d < 2) return -0.5 * d * d * d + 2.5 * d * d - 4 * d + 2;
-    return 0;
-}
 
 // The taps of one output position: the first source index and the weights.
 struct Taps {
@@ -33,7 +28,7 @@ std::vector<Taps> taps_for(int from, int to) {
         t.first = first;
         double sum = 0;
         for (int k = first; k <= last; ++k) {
-            const double w = kernel((k - centre) / widen);
+            const double w = catmull_rom((k - centre) / widen);
             t.weights.push_back(static_cast<float>(w));
             sum += w;
         }
