@@ -117,14 +117,14 @@ std::optional<std::string> with_saver_listed(std::string_view settings, std::str
 }
 
 SaverRegistration register_saver(const std::filesystem::path& settings, const std::filesystem::path& saver) {
-    const std::string how = "The screen saver is " + saver.string() + "; start it with: " + saver_command(saver);
+    const std::string how = "The screen saver is " + saver.string() + "\nStart it with: " + saver_command(saver);
     struct stat st{};
     if (::stat(settings.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return result(SaverRegistration::Outcome::kNoSettings, settings, how);
     std::ifstream in(settings, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.good() && !in.eof())
-        return result(SaverRegistration::Outcome::kFailed, settings, settings.string() + " cannot be read. " + how);
+        return result(SaverRegistration::Outcome::kFailed, settings, settings.string() + " cannot be read.\n" + how);
     const std::string name = saver.stem().string();
     auto listed = with_saver_listed(text, name, saver_command(saver));
     if (!listed) return result(SaverRegistration::Outcome::kNoSettings, settings, how);
@@ -138,7 +138,7 @@ SaverRegistration register_saver(const std::filesystem::path& settings, const st
         ec ? settings : real, std::span(reinterpret_cast<const std::uint8_t*>(listed->data()), listed->size()),
         st.st_mode & 07777);
     if (!error.empty())
-        return result(SaverRegistration::Outcome::kFailed, settings, settings.string() + ": " + error + ". " + how);
+        return result(SaverRegistration::Outcome::kFailed, settings, settings.string() + ": " + error + "\n" + how);
     return result(SaverRegistration::Outcome::kListed, settings, chosen);
 }
 

@@ -63,7 +63,7 @@ TEST(SaverRegistration, RewritesTheSettingsFileKeepingItsMode) {
     const fs::path saver = dir / "opt/Harbour.scr";
     SaverRegistration r = register_saver(dir / ".xscreensaver", saver);
     EXPECT_EQ(r.outcome, SaverRegistration::Outcome::kNoSettings);
-    EXPECT_EQ(r.message, "The screen saver is " + saver.string() + "; start it with: " + saver.string() + " /s");
+    EXPECT_EQ(r.message, "The screen saver is " + saver.string() + "\nStart it with: " + saver.string() + " /s");
     EXPECT_FALSE(fs::exists(dir / ".xscreensaver"));
 
     write_bytes(dir / ".xscreensaver", std::vector<std::uint8_t>(kSettings.begin(), kSettings.end()));

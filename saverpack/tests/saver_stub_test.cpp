@@ -120,7 +120,7 @@ TEST(StubFlow, InstallsPlaysItsSoundAndSaysHowToStartTheSaver) {
     ASSERT_EQ(ui.told.size(), 1u);
     EXPECT_EQ(ui.told[0].first, StubUi::Kind::Information);
     EXPECT_EQ(ui.told[0].second, "Screen Saver setup successfully completed!\n\nThe screen saver is " +
-                                     (dir / "programs/Tour.scr").string() + "; start it with: " +
+                                     (dir / "programs/Tour.scr").string() + "\nStart it with: " +
                                      (dir / "programs/Tour.scr").string() + " /s");
     // Again: asked first; No ends without a word.
     ui.replace = false;

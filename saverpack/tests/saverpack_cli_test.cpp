@@ -67,7 +67,7 @@ TEST_F(SaverpackCommand, MadeSetupProgramInstallsTheSaver) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(read_bytes(dir / "opt/Harbour.scr"), pattern_bytes(70'000, 1));
     EXPECT_NE(r.out.find("Screen Saver setup successfully completed!"), std::string::npos);
-    EXPECT_NE(r.out.find("start it with: " + (dir / "opt/Harbour.scr").string() + " /s"), std::string::npos);
+    EXPECT_NE(r.out.find("Start it with: " + (dir / "opt/Harbour.scr").string() + " /s"), std::string::npos);
 
     // Once more: replaced only with --yes; with the daemon's settings file
     // the saver is listed there.

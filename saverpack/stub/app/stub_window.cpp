@@ -1,4 +1,4 @@
-#include "saverpack/stub/stub_window.h"
+#include "saverpack/stub/app/stub_window.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 #include "saverpack/stub/stub_command.h"
 
 #if defined(TOUR_STUB_WINDOW)
-#include "saverpack/stub/stub_window.h"
+#include "saverpack/stub/app/stub_window.h"
 #endif
 
 int main(int argc, char** argv) {
