@@ -62,6 +62,23 @@ protected:
         ADD_FAILURE() << alias << " still sounds after " << limit.count() << " ms";
     }
 
+    // Waits until the output has received `audio` more sound than it held
+    // when called (at most 8 s). The disk driver writes at its own pace,
+    // slower than the clock on a busy machine: waiting for the output
+    // itself keeps the test exact however slow that is.
+    void wait_for_output(std::chrono::milliseconds audio) {
+        constexpr std::uintmax_t kBytesPerSecond = 44100 * 4;  // 16-bit stereo
+        const auto size = [&] {
+            std::error_code ec;
+            const std::uintmax_t n = fs::file_size(output_, ec);
+            return ec ? std::uintmax_t{0} : n;
+        };
+        const std::uintmax_t target = size() + kBytesPerSecond * static_cast<std::uintmax_t>(audio.count()) / 1000;
+        const auto end = std::chrono::steady_clock::now() + 8000ms;
+        while (size() < target && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+        EXPECT_GE(size(), target) << "the output did not receive " << audio.count() << " ms of sound in 8 s";
+    }
+
     MediaControl& media() { return *media_; }
 
     fs::path output_;
@@ -104,10 +121,10 @@ TEST_F(DiskSound, AMidiTrackIsSynthesised) {
 TEST_F(DiskSound, TheOutputGainAtZeroLeavesSilence) {
     ASSERT_TRUE(media().send("Open " + quoted(kSounds / "long.wav") + " Type waveaudio Alias WAVE").done());
     ASSERT_TRUE(media().send("Play WAVE").done());
-    std::this_thread::sleep_for(300ms);
+    wait_for_output(300ms);
     for (int v = 100; v >= 0; --v) media().set_output_gain(v);
     EXPECT_EQ(media().output_gain(), 0);
-    std::this_thread::sleep_for(700ms);
+    wait_for_output(700ms);
     EXPECT_EQ(media().send("STATUS WAVE MODE").reply, "playing");  // still running, unheard
     const auto out = finish();
     EXPECT_GT(out.loud_seconds(), 0.1);
@@ -119,10 +136,10 @@ TEST_F(DiskSound, APausedTrackAddsNothingAndResumesWhereItWas) {
     media().provide("mem:track", mp3);
     ASSERT_TRUE(media().send("Open \"mem:track\" Type MpegVideo Alias MP3").done());
     ASSERT_TRUE(media().send("Play MP3 notify").done());
-    std::this_thread::sleep_for(300ms);
+    wait_for_output(300ms);
     ASSERT_TRUE(media().send("Pause ALL").done());
     EXPECT_EQ(media().send("STATUS MP3 MODE").reply, "paused");
-    std::this_thread::sleep_for(600ms);
+    wait_for_output(600ms);
     ASSERT_TRUE(media().send("Play MP3").done());
     EXPECT_EQ(media().send("STATUS MP3 MODE").reply, "playing");
     wait_until_stopped("MP3");
@@ -166,9 +183,9 @@ TEST_F(DiskSound, FailuresAreReportedNotPlayed) {
 TEST_F(DiskSound, InterfaceSoundsPlayFromMemory) {
     const auto wave = read_bytes(kSounds / "tone.wav");
     media().play_sound(wave);
-    std::this_thread::sleep_for(700ms);
+    wait_for_output(700ms);
     media().play_sound(wave);  // the same sound again, from the cache
-    std::this_thread::sleep_for(700ms);
+    wait_for_output(700ms);
     EXPECT_NEAR(finish().loud_seconds(), 1.0, 0.06);
 }
 
