@@ -3,6 +3,7 @@
 #include "platform/video/video_widget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
 #include <QSet>
@@ -72,9 +73,16 @@ TEST_F(VideoTest, AClipPlaysInTheWidgetToItsEnd) {
     ASSERT_TRUE(video_.play(TEST_CLIP));
     EXPECT_TRUE(video_.playing());
     EXPECT_FALSE(video_.play(TEST_CLIP));  // one at a time
-    QTest::qWait(1000);
-    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(video_.winId()).toImage();
-    EXPECT_GT(distinct_colours(shown), 8) << "the test picture's colour bars are not on screen";
+    // The picture is looked for while the clip plays: on a busy machine
+    // libmpv may take a while to draw its first frame.
+    int colours = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (colours <= 8 && ended.count() == 0 && clock.elapsed() < 15000) {
+        QTest::qWait(50);
+        colours = distinct_colours(QGuiApplication::primaryScreen()->grabWindow(video_.winId()).toImage());
+    }
+    EXPECT_GT(colours, 8) << "the test picture's colour bars never showed";
     ASSERT_TRUE(ended.count() == 1 || ended.wait(15000));
     EXPECT_TRUE(ended.front().front().toBool());
     EXPECT_FALSE(video_.playing());
