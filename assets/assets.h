@@ -6,6 +6,10 @@
 //   map, tour, dleft, ... objprint_e   the player's buttons (artgen/buttons.h)
 //   CURH, OBJECT, autor, MOVE, WAIT    pointers (cursor files)
 //   MICO                               the default icon, MOUSE the click sound
+//   NAME, DELETE, TICK, TICK2, CONFIG, the builder's interface sounds
+//   COMBO, Ok, CANCEL                  (artgen/interface_sounds.h)
+//   hot5 .. hotB, QL_KTX_ICON          the hot spot editor's slot pictures and
+//                                      the builder's icon (a PNG)
 #pragma once
 #include <cstdint>
 #include <span>

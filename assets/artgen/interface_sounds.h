@@ -1,0 +1,27 @@
+// The builder's interface sounds: short RIFF WAVE files (16-bit mono,
+// 22,050 Hz), each a few tones with soft attacks and fades so they never
+// click:
+//   NAME    save, open, compile: a rising two-note chime (0.26 s)
+//   DELETE  delete, insert, rename, clear: a falling swoosh (0.18 s)
+//   TICK    options, folders, tools, exit: a dry tick (0.05 s)
+//   TICK2   selecting a panorama: a higher double tick (0.09 s)
+//   CONFIG  opening the hot spot editor: a three-note arpeggio (0.30 s)
+//   COMBO   option lists, sounds switched on: a short blip (0.08 s)
+//   Ok      confirm: two quick rising notes (0.15 s)
+//   CANCEL  cancel: two quick falling notes (0.15 s)
+#pragma once
+#include <string>
+#include <vector>
+
+#include "assets/art/file_formats.h"
+
+namespace tour::artgen {
+
+struct SoundFile {
+    std::string name;
+    art::Bytes bytes;  // a WAVE file
+};
+
+std::vector<SoundFile> draw_interface_sounds();
+
+}  // namespace tour::artgen
