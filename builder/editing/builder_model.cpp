@@ -320,6 +320,7 @@ void BuilderModel::delete_panorama() {
     const std::string deleted = project_.panorama(n).panoramaFile;
     project_.delete_panorama(n);
     if (preview_.file == deleted) preview_ = {};
+    sounds_.stop_all();
     changed();
     Messages ignored;
     show_row(std::min(n, project_.panoramaCount()), ignored);
@@ -448,6 +449,12 @@ void BuilderModel::set_custom_skin(const fs::path& file) {
     project_.customSkinFile.set(file.string());
     changed();
     play(Cue::Tick);
+}
+
+void BuilderModel::clear_custom_skin() {
+    if (project_.customSkinFile.empty()) return;
+    project_.customSkinFile.clear();
+    changed();
 }
 
 void BuilderModel::set_custom_icon(const fs::path& file) {
@@ -606,12 +613,24 @@ Messages BuilderModel::open(const fs::path& chosen) {
     project_ = std::move(read);
     projectFolder_ = file.parent_path();
     set_folders(projectFolder_);
+    show_local_folders();
     after_read_or_write(file);
     Messages out;
     if (std::string w = result.warning(); !w.empty()) out.push_back(warning(std::move(w)));
     selectedBackground_ = 0;
     show_row(project_.panoramaCount() > 0 ? 1 : 0, out);
     return out;
+}
+
+void BuilderModel::show_local_folders() {
+    // A LOCAL project keeps its panoramas in QLF and its sounds in WAV
+    // beside the project file: the lists show those folders.
+    if (project_.pathMode == PathMode::Full) return;
+    std::error_code ec;
+    const fs::path panoramas = projectFolder_ / "QLF", sounds = projectFolder_ / "WAV";
+    if (fs::is_directory(panoramas, ec)) jpegFolder_ = panoramas;
+    if (fs::is_directory(sounds, ec)) soundFolder_ = sounds;
+    reload_folder_lists();
 }
 
 void BuilderModel::after_read_or_write(const fs::path& file) {

@@ -183,6 +183,7 @@ public:
     int skin_index() const;
     void choose_skin(int n);
     void set_custom_skin(const std::filesystem::path& file);
+    void clear_custom_skin();
     void set_custom_icon(const std::filesystem::path& file);
     // "Panoramas in external file".
     void set_panoramas_external(bool on);
@@ -197,6 +198,8 @@ public:
     bool sounds_muted() const { return soundsMuted_; }
     void set_sounds_muted(bool muted);
     void play(Cue cue);
+    // "Stop of the sound playing": every sound stops.
+    void stop_sounds() { sounds_.stop_all(); }
 
     // ---- Clicks on the preview ----------------------------------------
     bool object_on() const { return objectOn_; }
@@ -228,7 +231,8 @@ public:
     // extension. On success: recent list, caption, modified flag cleared.
     Messages save(const std::filesystem::path& file, project::PathMode mode);
     // Reads a project; a file that cannot be read leaves the current
-    // project as it was.
+    // project as it was. The folder lists show the project's folder (for a
+    // LOCAL project its QLF and WAV folders, when they exist).
     Messages open(const std::filesystem::path& file);
     const project::RecentProjects& recent() const { return recent_; }
     // Recent project `index` (0 = most recent); a file that no longer
@@ -254,6 +258,7 @@ private:
     void after_read_or_write(const std::filesystem::path& file);
     void show_row(int n, Messages& out);
     void set_folders(const std::filesystem::path& folder);
+    void show_local_folders();
     std::string path_in(const std::filesystem::path& folder, std::string_view name) const;
     project::PanoramaItem* selected_row();
 

@@ -40,6 +40,8 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void play(Cue cue) = 0;
+    // Stops every sound that is playing.
+    virtual void stop_all() = 0;
     // How long the cue's sound lasts, in milliseconds (0 when unknown).
     virtual int duration_ms(Cue cue) const = 0;
 };

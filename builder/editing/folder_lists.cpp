@@ -79,4 +79,17 @@ std::vector<std::string> list_sound_files(const fs::path& folder) {
     return at_most_limit(list_files(folder, [](const std::string& n) { return is_sound_name(n); }));
 }
 
+bool is_custom_skin_size(imaging::PictureSize size) {
+    return (size.width == 950 && size.height == 650) || (size.width == 935 && size.height == 625);
+}
+
+std::vector<std::string> list_custom_skins(const fs::path& folder) {
+    std::vector<std::string> names = list_files(folder, [](const std::string& n) { return is_jpeg_name(n); });
+    std::erase_if(names, [&](const std::string& n) {
+        auto size = picture_file_size(folder / n);
+        return !size || !is_custom_skin_size(*size);
+    });
+    return at_most_limit(std::move(names));
+}
+
 }  // namespace tour::builder

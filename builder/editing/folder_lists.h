@@ -35,4 +35,11 @@ std::vector<std::string> list_jpeg_files(const std::filesystem::path& folder, bo
 // The WAV, MP3 and MIDI files of `folder` (at most 2000).
 std::vector<std::string> list_sound_files(const std::filesystem::path& folder);
 
+// The sizes a custom skin picture may have: 950 x 650 (the rectangular
+// "Large" frame) or 935 x 625 (the "Oval" frame).
+bool is_custom_skin_size(imaging::PictureSize size);
+
+// The JPEG files of `folder` that have one of those sizes.
+std::vector<std::string> list_custom_skins(const std::filesystem::path& folder);
+
 }  // namespace tour::builder

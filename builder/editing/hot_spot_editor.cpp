@@ -45,7 +45,9 @@ const HotSpot& HotSpotEditor::spot(int slot) const {
 }
 
 void HotSpotEditor::select_target(int index) {
-    if (index >= 0 && index < static_cast<int>(targets_.size())) targetIndex_ = index;
+    if (index < 0 || index >= static_cast<int>(targets_.size())) return;
+    targetIndex_ = index;
+    targetChosen_ = true;
 }
 
 int HotSpotEditor::target_panorama() const {
@@ -53,7 +55,7 @@ int HotSpotEditor::target_panorama() const {
 }
 
 std::string HotSpotEditor::strip_file() const {
-    const int n = target_panorama() ? target_panorama() : panorama_;
+    const int n = targetChosen_ ? target_panorama() : panorama_;
     return model_.project().panorama(n).panoramaFile;
 }
 

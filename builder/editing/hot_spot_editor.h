@@ -32,7 +32,8 @@ public:
     void select_target(int index);
     // The panorama number of the selected entry (0: none).
     int target_panorama() const;
-    // The file the strip shows: the selected target, else the edited panorama.
+    // The file the strip shows: the edited panorama until a target is
+    // chosen in the list, then that target.
     std::string strip_file() const;
 
     // ---- Slots and ways ------------------------------------------------
@@ -79,6 +80,7 @@ private:
     std::vector<std::string> targets_;
     std::vector<int> targetNumbers_;
     int targetIndex_ = -1;
+    bool targetChosen_ = false;
     int slot_ = 1;
     int way_ = 0;
     std::string yawBox_ = "0";

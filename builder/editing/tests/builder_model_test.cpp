@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "builder/editing/folder_lists.h"
 #include "builder/editing/texts.h"
 #include "editing_fixture.h"
 #include "project/project_file.h"
@@ -441,7 +442,9 @@ TEST(BuilderModelFiles, ALocalSaveWritesWhatTheWriterMakesOfTheModelAndReadsBack
     ModelFixture g(dir / "elsewhere");
     EXPECT_TRUE(g.model.open(dir / "moved" / "tour.spi").empty());
     EXPECT_EQ(g.model.project().panorama(2).panoramaFile, (dir / "moved" / "QLF" / "p2.jpg").string());
-    EXPECT_EQ(g.model.jpeg_folder(), dir / "moved");
+    EXPECT_EQ(g.model.jpeg_folder(), dir / "moved" / "QLF");
+    EXPECT_EQ(g.model.sound_folder(), dir / "moved") << "no WAV folder there";
+    EXPECT_EQ(g.model.browse_folder(), dir / "moved");
     EXPECT_EQ(g.model.selected(), 1);
     EXPECT_EQ(g.model.preview().file, (dir / "moved" / "QLF" / "p1.jpg").string());
 }
@@ -494,6 +497,14 @@ TEST(BuilderModelFolders, TheCheckOfPanoramaListsOnlyPanoramaSizedPictures) {
     EXPECT_EQ(f.model.jpeg_files(), names({"big.jpg", "small.jpg", "square.JPG"}));
     f.model.set_panorama_check(true);
     EXPECT_EQ(f.model.jpeg_files(), names({"big.jpg"}));
+}
+
+TEST(BuilderModelFolders, TheCustomSkinListHoldsOnlyTheTwoFrameSizes) {
+    ScratchFolder dir;
+    write_picture(dir / "large.jpg", 950, 650);
+    write_picture(dir / "oval.jpg", 935, 625);
+    write_picture(dir / "wide.jpg", 1000, 500);
+    EXPECT_EQ(list_custom_skins(dir.path()), names({"large.jpg", "oval.jpg"}));
 }
 
 TEST(BuilderModelCompile, TheSettingsCarryTheOutputRuleAndTheBuildersOwnOptions) {

@@ -35,8 +35,10 @@ class RecordingSounds : public SoundOutput {
 public:
     std::vector<Cue> played;
     std::map<Cue, int> durations;
+    int stops = 0;
 
     void play(Cue cue) override { played.push_back(cue); }
+    void stop_all() override { ++stops; }
     int duration_ms(Cue cue) const override {
         auto it = durations.find(cue);
         return it == durations.end() ? 0 : it->second;

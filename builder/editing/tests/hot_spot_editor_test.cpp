@@ -27,6 +27,8 @@ TEST(HotSpotEditor, TheTargetListHoldsEveryOtherPanoramaAndStartsBeforeTheEdited
     EXPECT_EQ(first.targets(), std::vector<std::string>{"[002] - p2.jpg"});
     EXPECT_EQ(first.target_index(), 0);
     EXPECT_EQ(first.target_panorama(), 2);
+    EXPECT_EQ(first.strip_file(), "/t/p1.jpg") << "the edited panorama until a target is chosen";
+    first.select_target(0);
     EXPECT_EQ(first.strip_file(), "/t/p2.jpg");
 
     EditorFixture four(dir.path(), 4);
