@@ -10,11 +10,11 @@
 #include <string>
 
 #include "bench/tour_files.h"
-#include "package/tour_compiler.h"
+#include "compiler/tour_compiler.h"
 
 namespace {
 
-using namespace tour::package;
+using namespace tour::compiler;
 namespace fs = std::filesystem;
 
 class BenchResources : public CompilerResources {

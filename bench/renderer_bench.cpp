@@ -7,8 +7,8 @@
 #include <cmath>
 #include <random>
 
-#include "player/draft_renderer.h"
-#include "player/smooth_renderer.h"
+#include "player/render/draft_renderer.h"
+#include "player/render/smooth_renderer.h"
 
 #ifdef TOUR_BENCH_OPENCV
 #include <opencv2/core.hpp>

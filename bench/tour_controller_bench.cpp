@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "player/tour_controller.h"
+#include "player/behaviour/tour_controller.h"
 
 namespace {
 
@@ -65,6 +65,7 @@ void AutomaticTourMinute(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < 3000; ++k) {
             s.ctl.step();
+            s.ctl.open_due_object();
             s.now += 0.02;
         }
         benchmark::DoNotOptimize(s.ctl.navigation().command);

@@ -2,11 +2,11 @@
 // the carried programs, the skins, click sound and icon from the artwork
 // resources, and the installer embedded at build time.
 #pragma once
-#include "package/compiler_resources.h"
+#include "compiler/compiler_resources.h"
 
 namespace tour::builder {
 
-class BuiltinResources : public package::CompilerResources {
+class BuiltinResources : public compiler::CompilerResources {
 public:
     std::span<const std::uint8_t> player() const override;
     std::span<const std::uint8_t> skin(std::string_view resource_name) const override;

@@ -11,7 +11,7 @@
 
 #include "builder/builtin_resources.h"
 #include "builder/commands.h"
-#include "package/tour_compiler.h"
+#include "compiler/tour_compiler.h"
 #include "platform/cli.h"
 #include "project/project_file.h"
 
@@ -57,7 +57,7 @@ std::string parse(const Args& args, CompileArgs& out) {
 }
 
 // The message box of an outcome as one line: "Caption: text".
-std::string one_line(const package::CompileMessage& m) {
+std::string one_line(const compiler::CompileMessage& m) {
     std::string line = m.caption + ": ";
     for (std::size_t i = 0; i < m.text.size(); ++i) {
         if (m.text[i] == '\r' && i + 1 < m.text.size() && m.text[i + 1] == '\n') {
@@ -105,22 +105,22 @@ int run_compile(const Args& args) {
     if (!read.ok()) return cli::fail(kProgram, read.error);
 
     const fs::path project_folder = fs::absolute(a.project).parent_path();
-    package::CompileSettings settings;
+    compiler::CompileSettings settings;
     settings.project_folder = project_folder;
     settings.sound_mode = a.sound_mode;
-    settings.output = a.output.empty() ? package::default_tour_output(project_folder, project.windowSize)
-                                       : package::tour_output_name(fs::absolute(a.output), project.windowSize);
+    settings.output = a.output.empty() ? compiler::default_tour_output(project_folder, project.windowSize)
+                                       : compiler::tour_output_name(fs::absolute(a.output), project.windowSize);
     const std::time_t now = std::time(nullptr);
     localtime_r(&now, &settings.today);
 
     BuiltinResources resources;
-    auto outcome = package::compile_tour(project, settings, resources);
+    auto outcome = compiler::compile_tour(project, settings, resources);
     if (!outcome.ok) return cli::fail(kProgram, one_line(outcome.message));
     for (const auto& f : outcome.written) std::cout << f.string() << '\n';
     if (a.cd) {
         if (resources.installer().empty())
             return cli::fail(kProgram, "this ql_ktx carries no installer for a CD/DVD image");
-        auto image = package::build_cd_image(project, settings, outcome.file_list, resources);
+        auto image = compiler::build_cd_image(project, settings, outcome.file_list, resources);
         if (!image.ok) return cli::fail(kProgram, one_line(image.message));
         for (const auto& f : image.written) std::cout << f.string() << '\n';
     }

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "assets/sample/sample_scenes.h"
 #include "player/tests/png_file.h"
+#include "sample/sample_scenes.h"
 #include "tests/run_program.h"
 
 namespace {

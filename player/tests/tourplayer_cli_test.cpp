@@ -8,8 +8,8 @@
 #include "imaging/jpeg_encoder.h"
 #include "package/byte_sink.h"
 #include "package/package_writer.h"
-#include "player/panorama_decoder.h"
-#include "player/snapshot.h"
+#include "player/session/panorama_decoder.h"
+#include "player/session/snapshot.h"
 #include "player/tests/png_file.h"
 #include "tests/run_program.h"
 

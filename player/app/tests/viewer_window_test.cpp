@@ -1,0 +1,365 @@
+// The tour window under a real X server (Xvfb): a tour is written with the
+// built player in front, started, and looked at through screenshots. The
+// screenshots are kept in the build folder (player/screenshots).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWheelEvent>
+#include <filesystem>
+#include <fstream>
+
+#include "package/package_writer.h"
+#include "platform/atomic_file.h"
+#include "player/app/viewer_window.h"
+#include "player/session/masks.h"
+#include "player/session/panorama_decoder.h"
+#include "player/session/start_up.h"
+#include "player/session/tour_content.h"
+#include "player/view/project_to_view.h"
+
+namespace tour::player {
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "viewer_window_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+const QString kShots = TOUR_BINARY_DIR "/player/screenshots/";
+
+void keep(const QImage& shot, const char* name) {
+    QDir().mkpath(kShots);
+    shot.save(kShots + name);
+}
+
+// The colour of each panorama: red, green, blue, with a brightness that
+// grows towards the right of the picture so that turning shows.
+QColor panorama_colour(int p, int column) {
+    const int v = 90 + column * 150 / 1024;
+    return p == 1 ? QColor(v, 30, 30) : p == 2 ? QColor(30, v, 30) : QColor(30, 30, v);
+}
+
+std::vector<std::uint8_t> jpeg(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> panorama_picture(int p) {
+    QImage image(1024, 512, QImage::Format_RGB32);
+    for (int c = 0; c < 1024; ++c)
+        for (int r = 0; r < 512; ++r) image.setPixelColor(c, r, panorama_colour(p, c));
+    return jpeg(image);
+}
+
+std::vector<std::uint8_t> read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Three panoramas; panorama 1 has a hot spot to panorama 3 (arrival yaw 0,
+// so panorama 3 opens at its own start yaw, 90).
+fs::path write_tour(const fs::path& dir, int ldd) {
+    fs::create_directories(dir);
+    const auto player = read_file(TOURPLAYER);
+    QImage skinImage(526, 400, QImage::Format_RGB32);
+    skinImage.fill(Qt::darkGray);
+    const auto skin = jpeg(skinImage);
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (int p = 1; p <= 3; ++p) pictures.push_back(panorama_picture(p));
+
+    package::TourProgram tour;
+    tour.player = player;
+    tour.skin = std::span<const std::uint8_t>(skin);
+    const char* names[] = {"hall", "garden", "attic"};
+    for (int p = 1; p <= 3; ++p) {
+        package::PanoramaBlocks b;
+        b.picture = std::span<const std::uint8_t>(pictures[p - 1]);
+        b.sound = std::string("RIFF");
+        b.start_yaw = p == 3 ? 90 : 0;
+        b.name = names[p - 1];
+        package::HotSpotTable spots;
+        if (p == 1) spots.spots[0] = {.column = 600, .row_from_bottom = 300, .yaw = 0, .target = 3,
+                                      .name = "To the attic", .arrow = 0, .ways = {}};
+        b.hot_spots = package::encode_hot_spot_table(spots);
+        tour.panoramas.push_back(std::move(b));
+    }
+    tour.map = std::string();
+    tour.icon = std::string();
+    package::TourOptions& o = tour.options;
+    o.MOD = 0; o.SIZ = 1; o.ZOM = 4; o.SPD = 6; o.FLS = 1; o.ROT = 5000;
+    o.panorama_count = 3; o.ANG = 90.0f; o.VOL = 1000; o.LDD = ldd; o.DAR = 1; o.VAC = 4;
+    package::MemorySink sink;
+    EXPECT_EQ(package::write_tour_program(sink, tour), "");
+    const fs::path program = dir / "tour";
+    platform::write_file_atomically(program, sink.bytes());
+    fs::permissions(program, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    return program;
+}
+
+// Share of the pixels in the middle of `image` whose channel `c` (0 red,
+// 1 green, 2 blue) clearly dominates.
+double dominant_share(const QImage& image, int c) {
+    int hits = 0, all = 0;
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; y += 3)
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; x += 3) {
+            const QColor col = image.pixelColor(x, y);
+            const int ch[3] = {col.red(), col.green(), col.blue()};
+            hits += ch[c] > ch[(c + 1) % 3] + 40 && ch[c] > ch[(c + 2) % 3] + 40;
+            ++all;
+        }
+    return all ? static_cast<double>(hits) / all : 0.0;
+}
+
+TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
+    app();
+    const fs::path program = write_tour(fs::path(TOUR_BINARY_DIR) / "player/window_test_tour", 1);
+    TourSession session;
+    session.decode = decode_panorama;
+    const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
+    ASSERT_EQ(prep.error, "");
+    ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
+                   load_masks("arrow", 21), load_masks("object", 15));
+    w.start(prep.status);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::qWait(1000);  // the first fade is over
+
+    // The start panorama shows.
+    const QImage start = w.view().grab().toImage();
+    keep(start, "1-start.png");
+    EXPECT_GT(dominant_share(start, 0), 0.9);
+    EXPECT_EQ(session.view.buffers.current.width, 495);
+
+    // Right for a second turns the view by about 1.25 x SPD degrees.
+    const float yaw0 = session.view.view.yaw;
+    QTest::keyPress(&w, Qt::Key_Right);
+    QTest::qWait(1000);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(300);
+    const float turned = session.view.view.yaw - yaw0;
+    EXPECT_GT(turned, 0.5f * 7.5f);
+    EXPECT_LT(turned, 1.5f * 7.5f);
+    const QImage after = w.view().grab().toImage();
+    keep(after, "2-turned-right.png");
+    EXPECT_NE(after, start);
+
+    // Two half notches of the wheel away from the user start zooming in;
+    // one more notch stops it.
+    const auto wheel = [&](int dy) {
+        const QPointF at(100, 100);
+        QWheelEvent e(at, w.view().mapToGlobal(at), {}, QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w.view(), &e);
+    };
+    const float hfov0 = session.view.view.hfov;
+    wheel(60);
+    QTest::qWait(100);
+    EXPECT_EQ(session.view.view.hfov, hfov0);
+    wheel(60);
+    QTest::qWait(500);
+    wheel(120);
+    const float zoomed = session.view.view.hfov;
+    EXPECT_LT(zoomed, hfov0 / 1.05f);
+    QTest::qWait(300);
+    EXPECT_EQ(session.view.view.hfov, zoomed);
+
+    // Page Up shows the next panorama after the fade.
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    QTest::qWait(1200);
+    EXPECT_EQ(session.panorama.number, 2);
+    const QImage next = w.view().grab().toImage();
+    keep(next, "3-page-up.png");
+    EXPECT_GT(dominant_share(next, 1), 0.9);
+
+    // Back to panorama 1, where the hot spot is in view; a right click on
+    // it goes to panorama 3 at its own start yaw.
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    QTest::qWait(1200);
+    ASSERT_EQ(session.panorama.number, 1);
+    const auto [col, row] = w.controller().hover_point(0);
+    const ViewPoint spot = project_to_view(session.view.view, w.controller().geometry(), col, row);
+    ASSERT_GT(spot.x, 0);
+    ASSERT_LT(spot.x, 495);
+    keep(w.view().grab().toImage(), "4-hot-spot.png");
+    QTest::mouseMove(&w.view(), QPoint(spot.x, spot.y));
+    QTest::qWait(200);
+    EXPECT_EQ(w.controller().hover(), kHoverHotSpot);
+    EXPECT_EQ(w.view().cursor().shape(), Qt::BitmapCursor);  // the hand "CURH"
+    QTest::mouseClick(&w.view(), Qt::RightButton, {}, QPoint(spot.x, spot.y));
+    QTest::qWait(1200);
+    EXPECT_EQ(session.panorama.number, 3);
+    EXPECT_EQ(session.view.view.yaw, 90.0f);
+    const QImage arrived = w.view().grab().toImage();
+    keep(arrived, "5-arrived.png");
+    EXPECT_GT(dominant_share(arrived, 2), 0.9);
+}
+
+// The sample tour as the builder compiles it, walked through with the
+// mouse and the keys.
+fs::path compile_sample_tour() {
+    const fs::path dir = fs::path(TOUR_BINARY_DIR) / "player/window_test_sample";
+    fs::remove_all(dir);
+    QProcess make, compile;
+    make.start(SAMPLETOUR, {QString::fromStdString(dir.string()), "--width", "1024"});
+    EXPECT_TRUE(make.waitForFinished(120000) && make.exitCode() == 0) << "sampletour failed";
+    const fs::path program = dir / "SampleTour.EXE";
+    compile.start(QL_KTX, {"compile", QString::fromStdString((dir / "sample.spi").string()),
+                           QString::fromStdString(program.string())});
+    EXPECT_TRUE(compile.waitForFinished(120000) && compile.exitCode() == 0)
+        << compile.readAllStandardError().toStdString();
+    return program;
+}
+
+TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
+    app();
+    const fs::path program = compile_sample_tour();
+    TourSession session;
+    session.decode = decode_panorama;
+    const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
+    ASSERT_EQ(prep.error, "");
+    ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
+                   load_masks("arrow", 21), load_masks("object", 15));
+    w.start(prep.status);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::qWait(1000);
+    const QImage start = w.view().grab().toImage();
+    keep(start, "sample-1-start.png");
+    EXPECT_EQ(session.panorama.number, 1);
+    EXPECT_GT(dominant_share(start, 0), 0.4) << "the red wall 1 of the hall faces the start view";
+
+    // Right for a second turns the view by about 1.25 x SPD degrees.
+    const float spd = static_cast<float>(session.package.options().SPD);
+    const float yaw0 = session.view.view.yaw;
+    QTest::keyPress(&w, Qt::Key_Right);
+    QTest::qWait(1000);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(500);
+    const float turned = session.view.view.yaw - yaw0;
+    EXPECT_GT(turned, 0.5f * 1.25f * spd);
+    EXPECT_LT(turned, 1.5f * 1.25f * spd);
+    keep(w.view().grab().toImage(), "sample-2-turned-right.png");
+
+    // Page Up shows the next panorama after the fade.
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    QTest::qWait(1000);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(500);
+    EXPECT_EQ(session.panorama.number, 2);
+    const QImage next = w.view().grab().toImage();
+    keep(next, "sample-3-page-up.png");
+    EXPECT_NE(next, start);
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    QTest::qWait(1000);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(500);
+    ASSERT_EQ(session.panorama.number, 1);
+
+    // Drag towards the hall's first hot spot until it comes into view.
+    const HotSpotEntry target = w.controller().hot_spots().entries[0];
+    ASSERT_GT(target.target, 0);
+    const auto [col, row] = w.controller().hover_point(0);
+    const auto spot = [&] { return project_to_view(session.view.view, w.controller().geometry(), col, row); };
+    QTest::mousePress(&w.view(), Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(&w.view(), QPoint(240, 150));
+    for (int k = 0; k < 500 && !(spot().x > 150 && spot().x < 350); ++k) QTest::qWait(20);
+    QTest::mouseRelease(&w.view(), Qt::LeftButton, {}, QPoint(240, 150));
+    QTest::qWait(800);  // the view coasts to a stop
+    const ViewPoint v = spot();
+    ASSERT_GT(v.x, 20);
+    ASSERT_LT(v.x, 475);
+    ASSERT_GT(v.y, 20);
+    ASSERT_LT(v.y, 355);
+    QTest::mouseMove(&w.view(), QPoint(v.x, v.y));
+    QTest::qWait(200);
+    keep(w.view().grab().toImage(), "sample-4-hot-spot.png");
+    EXPECT_EQ(w.controller().hover(), kHoverHotSpot);
+    QTest::mouseClick(&w.view(), Qt::RightButton, {}, QPoint(v.x, v.y));
+    EXPECT_EQ(session.panorama.number, target.target);
+    EXPECT_EQ(session.panorama.startYaw, target.arrivalYaw);
+    QTest::qWait(1000);
+    keep(w.view().grab().toImage(), "sample-5-arrived.png");
+}
+
+// The whole screen, as another program's window shows on it.
+QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+TEST(TourProgram, StartsAfterItsTitleProgramAndASecondStartEndsAtOnce) {
+    app();
+    const fs::path dir = fs::path(TOUR_BINARY_DIR) / "player/program_test_tour";
+    const fs::path program = write_tour(dir, 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    fs::create_directories(dir / "runtime");
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "runtime").string()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+
+    // A title program beside the tour runs first, and the tour waits for it.
+    const fs::path title = dir / "title.exe";
+    const fs::path titleRan = dir / "title_ran";
+    fs::remove(titleRan);
+    {
+        std::ofstream script(title);
+        script << "#!/bin/sh\nsleep 1\ntouch '" << titleRan.string() << "'\n";
+    }
+    fs::permissions(title, fs::perms::owner_all);
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setWorkingDirectory(QString::fromStdString(dir.string()));
+    first.start(QString::fromStdString(program.string()), {});
+    ASSERT_TRUE(first.waitForStarted());
+    QImage shot;
+    bool shown = false;
+    for (int k = 0; k < 100 && !shown; ++k) {
+        QTest::qWait(100);
+        shot = screen();
+        // The view covers about 495 x 375 of the 1600 x 1200 screen.
+        int red = 0;
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int x = 0; x < shot.width(); x += 4) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+            }
+        shown = red * 16 > 150000;
+    }
+    keep(shot, "6-program-started.png");
+    EXPECT_TRUE(shown) << "the start panorama did not appear";
+    EXPECT_TRUE(fs::exists(titleRan)) << "the window showed before the title program had ended";
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QString::fromStdString(program.string()), {});
+    ASSERT_TRUE(second.waitForFinished(5000)) << "a second start without arguments must end at once";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    QProcess withArgument;
+    withArgument.setProcessEnvironment(env);
+    withArgument.start(QString::fromStdString(program.string()), {"2"});
+    EXPECT_FALSE(withArgument.waitForFinished(2000)) << "a start with arguments always runs";
+    withArgument.kill();
+    withArgument.waitForFinished();
+    first.kill();
+    first.waitForFinished();
+}
+
+}  // namespace
+}  // namespace tour::player

@@ -1,0 +1,123 @@
+#include "player/app/viewer_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/own_file.h"
+#include "platform/single_instance.h"
+#include "player/app/loading_window.h"
+#include "player/app/viewer_window.h"
+#include "player/behaviour/saver_switch.h"
+#include "player/behaviour/window_layout.h"
+#include "player/session/masks.h"
+#include "player/session/panorama_decoder.h"
+#include "player/session/start_up.h"
+#include "player/session/tour_content.h"
+
+namespace tour::player {
+
+namespace {
+
+// Message texts use CR LF; a Qt label breaks lines at LF.
+QString message(const char* text) { return QString(text).replace("\r\n", "\n").replace('\r', '\n'); }
+
+// Qt ends the process when it finds no display; say so plainly instead.
+bool has_display() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+bool is_screen_saver_name(const std::filesystem::path& program) {
+    const std::string name = program.filename().string();
+    return name.size() >= 4 && QString::fromStdString(name.substr(name.size() - 4)).toLower() == ".scr";
+}
+
+// "title.exe" in the current folder runs first, and the tour waits for it.
+void run_title_program() {
+    const QString title = QDir::current().absoluteFilePath("title.exe");
+    if (QFile::exists(title)) QProcess::execute(title, {});
+}
+
+// Runs the preparation on a worker thread while the loading window, when
+// wanted, keeps moving.
+Preparation prepare_with_loading_window(TourSession& session, const std::filesystem::path& program,
+                                        const std::vector<std::string>& args, bool window, QSize desktop) {
+    Preparation prep;
+    std::unique_ptr<LoadingWindow> loading;
+    if (window) {
+        loading = std::make_unique<LoadingWindow>();
+        loading->show();
+    }
+    QEventLoop loop;
+    QThread* worker = QThread::create([&] { prep = prepare_tour(session, program, args, desktop.width(), desktop.height()); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    return prep;
+}
+
+}  // namespace
+
+int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
+    std::vector<Mask> arrows = load_masks("arrow", 21);
+    std::vector<Mask> objectPictures = load_masks("object", 15);
+
+    platform::SingleInstanceLock lock;
+    if (args.empty() && lock.acquire(kInstanceName) == platform::SingleInstanceLock::Result::HeldElsewhere)
+        return 0;
+
+    const SaverCommand saver = parse_saver_switch(args);
+    // This platform keeps no screen-saver password of its own, and the
+    // preview inside another program's window comes with screen-saver mode.
+    if (saver.which == SaverSwitch::Password || saver.which == SaverSwitch::Preview) return 0;
+    if (!has_display()) {
+        std::fprintf(stderr, "tourplayer: no display to show the tour on (DISPLAY is not set); "
+                             "TOUR --snapshot renders a view without one\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    if (saver.which == SaverSwitch::Configure) {
+        QMessageBox::information(nullptr, kConfigureCaption, message(kConfigureMessage));
+        return 0;
+    }
+
+    const std::filesystem::path program = platform::own_file();
+    if (args.empty() && !is_screen_saver_name(program)) run_title_program();
+
+    TourSession session;
+    session.decode = decode_panorama;
+    const QSize desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                           : QSize(1024, 768);
+    const Preparation prep =
+        prepare_with_loading_window(session, program, args, loading_window_wanted(program), desktop);
+    if (!prep.error.empty()) {
+        if (prep.error == kExternalFileError)
+            QMessageBox::warning(nullptr, kExternalFileCaption, message(kExternalFileError));
+        else
+            QMessageBox::warning(nullptr, "Error", QString::fromStdString("This tour cannot be shown: " + prep.error));
+        return 1;
+    }
+    if (!layout_fits_desktop(prep.layout, desktop.width(), desktop.height())) {
+        QMessageBox::warning(nullptr, "Warning", message(kResolutionWarning));
+        return 0;
+    }
+
+    ViewerWindow window(session, tour_settings(session), std::move(arrows), std::move(objectPictures));
+    window.start(prep.status);
+    window.show();
+    return app.exec();
+}
+
+}  // namespace tour::player

@@ -1,0 +1,224 @@
+#include "player/app/viewer_window.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QThread>
+#include <QVBoxLayout>
+#include <chrono>
+#include <random>
+
+#include "player/session/tour_content.h"
+
+namespace tour::player {
+
+namespace {
+
+double seconds_now() {
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    // The tour clock counts from 1 so that 0 can mean "not started".
+    return 1.0 + duration<double>(steady_clock::now() - start).count();
+}
+
+// Holds the step timer while a modal window runs its own event loop, so
+// that the tour does not move on behind it.
+class StepPause {
+public:
+    explicit StepPause(QTimer& timer) : timer_(timer), active_(timer.isActive()) { timer_.stop(); }
+    ~StepPause() {
+        if (active_) timer_.start();
+    }
+
+private:
+    QTimer& timer_;
+    bool active_;
+};
+
+double random_unit() {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+}
+
+}  // namespace
+
+ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, std::vector<Mask> arrows,
+                           std::vector<Mask> objectPictures, QWidget* parent)
+    : QMainWindow(parent),
+      session_(session),
+      controller_(session.view.view, *this, settings, seconds_now, random_unit) {
+    setWindowTitle("Virtual Tour");
+    controller_.set_masks(std::move(arrows), std::move(objectPictures));
+    std::vector<std::string> names;
+    for (const auto& entry : session.tour.panoramas) names.push_back(entry.name);
+    controller_.set_panorama_names(names);
+    const ViewBuffer& buffer = session.view.buffers.current;
+    controller_.set_view_size(buffer.width, buffer.height);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    view_ = new PanoramaWidget(session.view, controller_, pointers_, central);
+    view_->setFixedSize(buffer.width, buffer.height);
+    column->addWidget(view_, 0, Qt::AlignHCenter);
+
+    auto* bar = new QHBoxLayout;
+    list_ = new QComboBox(central);
+    list_->setObjectName("panoramaList");
+    list_->setFocusPolicy(Qt::NoFocus);
+    for (const auto& name : names) list_->addItem(QString::fromStdString(name));
+    connect(list_, &QComboBox::activated, this, [this](int index) {
+        setCursor(pointers_.wait());
+        controller_.list_selected(index);
+        unsetCursor();
+        view_->sync();
+    });
+    bar->addWidget(list_, 1);
+    struct QualityButton { const char* text; int id; };
+    for (const QualityButton b : {QualityButton{"Draft", command_id::kDraft},
+                                  QualityButton{"Mixed", command_id::kMixed},
+                                  QualityButton{"High", command_id::kHigh}}) {
+        auto* button = new QPushButton(b.text, central);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, id = b.id] {
+            controller_.command(id);
+            update_status();
+            view_->sync();
+        });
+        bar->addWidget(button);
+    }
+    column->addLayout(bar);
+
+    auto* status = new QHBoxLayout;
+    mode_ = new QLabel(central);
+    panorama_ = new QLabel(central);
+    tour_ = new QLabel(central);
+    zoom_ = new QLabel(central);
+    quality_ = new QLabel(central);
+    mode_->setObjectName("status452");
+    panorama_->setObjectName("status1802");
+    tour_->setObjectName("status1803");
+    zoom_->setObjectName("zoom");
+    quality_->setObjectName("quality");
+    for (QLabel* l : {mode_, panorama_, tour_, zoom_, quality_}) status->addWidget(l);
+    status->addStretch(1);
+    column->addLayout(status);
+    setCentralWidget(central);
+
+    connect(view_, &PanoramaWidget::frameRendered, this, [this](const FrameResult& r) {
+        if (r.zoomText) zoom_->setText(QString::fromStdString(*r.zoomText));
+    });
+    connect(&stepTimer_, &QTimer::timeout, this, &ViewerWindow::step);
+    connect(&mainTimer_, &QTimer::timeout, this, &ViewerWindow::update_status);
+    add_keys();
+}
+
+void ViewerWindow::start(const std::string& statusText) {
+    lastLoad_ = {session_.panorama.number, 0};
+    panorama_changed(statusText);
+    controller_.start();
+    const ViewState& v = session_.view.view;
+    zoom_->setText(QString::fromStdString(zoom_text(v.hfov, v.hfovMax)));
+    update_status();
+    stepTimer_.start(20);
+    mainTimer_.start(200);
+}
+
+void ViewerWindow::add_keys() {
+    struct Key { int key; int id; };
+    const Key keys[] = {
+        {Qt::Key_F2, command_id::kAutoTour}, {Qt::Key_Left, command_id::kTurnLeft},
+        {Qt::Key_Right, command_id::kTurnRight}, {Qt::Key_Up, command_id::kTurnUp},
+        {Qt::Key_Down, command_id::kTurnDown}, {Qt::Key_Home, command_id::kZoomIn},
+        {Qt::Key_End, command_id::kZoomOut}, {Qt::Key_Space, command_id::kStop},
+        {Qt::Key_Clear, command_id::kStop}, {Qt::Key_PageUp, command_id::kNext},
+        {Qt::Key_PageDown, command_id::kPrevious},
+    };
+    for (const Key k : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(k.key), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, id = k.id] {
+            controller_.command(id);
+            update_status();
+            view_->sync();
+        });
+    }
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        controller_.command(command_id::kHelp);
+        view_->sync();
+        show_help();
+    });
+}
+
+void ViewerWindow::show_help() {
+    const StepPause pause(stepTimer_);
+    QMessageBox::information(
+        this, "Navigation",
+        "Drag with the left mouse button to look around; the view turns faster the further\n"
+        "you drag, and drifts on for a moment when you let go.\n\n"
+        "Arrow keys: turn    Home / End or the wheel: zoom in / out (again to stop)\n"
+        "Space: stop    Page Up / Page Down: next / previous panorama\n"
+        "F2: automatic tour    Right click on an arrow: go there");
+}
+
+void ViewerWindow::step() {
+    controller_.step(session_.view.fade.active);
+    controller_.open_due_object();
+    view_->sync();
+}
+
+void ViewerWindow::update_status() {
+    const QString mode = QString::fromStdString(controller_.mode_text());
+    mode_->setText(mode);
+    tour_->setText("Tour: " + mode);
+    quality_->setText(QString::fromStdString(quality_status_text(session_.view.view.quality)));
+}
+
+void ViewerWindow::panorama_changed(const std::string& statusText) {
+    controller_.panorama_loaded(session_.panorama.number, panorama_content(session_));
+
+    const QSignalBlocker block(list_);
+    list_->setCurrentIndex(session_.panorama.number - 1);
+    panorama_->setText(QString::fromStdString(statusText));
+    view_->request_frame();
+}
+
+void ViewerWindow::go_to_panorama(int p, int yaw) {
+    setCursor(pointers_.wait());
+    view_->setCursor(pointers_.wait());
+    lastLoad_ = {p, yaw};
+    panorama_changed(GoToPanorama(session_, p, yaw));
+    unsetCursor();
+}
+
+void ViewerWindow::reload_panorama() { go_to_panorama(lastLoad_.first, lastLoad_.second); }
+
+std::optional<int> ViewerWindow::choose_way(const std::vector<WayChoice>& ways, Point at) {
+    const StepPause pause(stepTimer_);
+    QMenu menu(this);
+    menu.setObjectName("wayChooser");
+    menu.addAction(" Exit ");
+    for (std::size_t k = 0; k < ways.size(); ++k)
+        menu.addAction(QString::fromStdString(ways[k].name))->setData(static_cast<int>(k));
+    const QAction* chosen = menu.exec(view_->mapToGlobal(QPoint(at.x, at.y)));
+    if (!chosen || !chosen->data().isValid()) return std::nullopt;
+    return chosen->data().toInt();
+}
+
+void ViewerWindow::open_object(int slot) {
+    const auto& objects = session_.package.objects().panoramas;
+    const auto index = static_cast<std::size_t>(session_.panorama.number - 1);
+    if (index >= objects.size()) return;
+    const auto& object = objects[index].slots[static_cast<std::size_t>(slot)];
+    const StepPause pause(stepTimer_);
+    QMessageBox::information(this, QString::fromStdString(object.name),
+                             QString::fromStdString(object.text.empty() ? object.path : object.text));
+}
+
+void ViewerWindow::pause_ms(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+}  // namespace tour::player

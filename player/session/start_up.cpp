@@ -1,0 +1,34 @@
+#include "player/session/start_up.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <span>
+
+#include "package/loading_word.h"
+#include "player/behaviour/start_panorama.h"
+#include "player/behaviour/window_layout.h"
+
+namespace tour::player {
+
+bool loading_window_wanted(const std::filesystem::path& program) {
+    std::array<std::uint8_t, 128> head{};
+    std::ifstream in(program, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    return in.gcount() > 0 && package::shows_loading_window(std::span(head).first(in.gcount()));
+}
+
+Preparation prepare_tour(TourSession& session, const std::filesystem::path& program,
+                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight) {
+    Preparation prep;
+    if (!ReadPackage(session, program, prep.error)) return prep;
+    int skinWidth = 0;
+    if (session.decode) skinWidth = session.decode(session.package.skin()).width;
+    prep.layout = skin_layout(skinWidth);
+    const ViewSize size = view_size(session.tour.windowMode, prep.layout, desktopWidth, desktopHeight);
+    set_view_size(session.view.buffers, size.width, size.height);
+    prep.status = GoToPanorama(session, start_panorama(args, session.tour.count), 0);
+    return prep;
+}
+
+}  // namespace tour::player

@@ -1,0 +1,86 @@
+// A running tour without its windows: the package read once at start, the
+// panorama currently shown with its settings, and the renderer state.
+// Every change of panorama goes through GoToPanorama.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "package/hot_spot_table.h"
+#include "package/package_reader.h"
+#include "player/render/render_frame.h"
+#include "player/render/source_image.h"
+
+namespace tour::player {
+
+// Decodes panorama picture bytes (32-bit pixels, bottom row first, with a
+// spare zero row). An empty image means the bytes did not decode.
+using PictureDecoder = std::function<SourceImage(std::span<const std::uint8_t>)>;
+
+// The message and caption shown when the external panorama file is
+// missing or invalid.
+inline constexpr const char* kExternalFileError = "External file error #002\rGetFileParam";
+inline constexpr const char* kExternalFileCaption = "Critical Warning";
+
+// Tour-wide data, read once.
+struct TourData {
+    std::int32_t count = 0;                      // N
+    std::vector<package::ListEntry> panoramas;   // names and map points (x = -1000: none)
+    std::string titleInfo;                       // the 800 bytes of WTT as stored
+    std::string title;                           // " " + TIT, kept to 80 bytes
+    std::int32_t windowMode = 1;                 // SIZ after the rules below
+    bool plasma = false;
+    bool screenSaver = false;
+    std::filesystem::path objectFile;            // empty when the tour has none
+    std::filesystem::path panoramaFile;          // the external panorama file's name
+};
+
+// The panorama being shown.
+struct PanoramaData {
+    std::int32_t number = 0;  // 1-based; 0 before the first load
+    std::string text;
+    std::span<const std::uint8_t> sound;
+    package::HotSpotTable hotSpots;
+    std::int32_t startYaw = 0;
+    std::string movie;
+};
+
+struct TourSession {
+    package::PackageReader package;
+    TourData tour;
+    PanoramaData panorama;
+    PanoramaView view;
+    PictureDecoder decode;
+    std::vector<std::string> backgroundSounds;  // filled by the first load
+    bool firstLoad = true;
+    bool loading = false;   // navigation ignores input while set
+    bool busy = false;      // toolbar handlers ignore clicks while set
+    bool enlarged = false;  // the window's enlarged full-size state
+    bool titleInfoDue = false;  // the first load found title information to show
+};
+
+// Reads the tour-wide data of the tour program at `program`. Returns 1 on
+// success and 0 on failure, with the reason in `error`: the external
+// panorama file's failure as kExternalFileError, anything else (no
+// package, unreadable file) as a plain sentence.
+int ReadPackage(TourSession& session, const std::filesystem::path& program, std::string& error);
+
+// The same for a tour already in memory (tests, fuzzing).
+int ReadPackageBytes(TourSession& session, std::span<const std::uint8_t> program,
+                     std::span<const std::uint8_t> panoramaFile, std::span<const std::uint8_t> objectFile,
+                     std::string& error);
+
+// Loads panorama p: picture, text, sound, hot spots, start yaw (yaw 0
+// means the stored start yaw), movie name, then the renderer set-up with
+// the fade from the last frame. A picture that does not decode keeps the
+// previous one. Called only by GoToPanorama.
+void LoadPanorama(TourSession& session, std::int32_t p, std::int32_t yaw);
+
+// The single entry for a change of panorama: p is clamped to 1..N. Returns
+// the status text ("  Panorama: " and the panorama's name).
+std::string GoToPanorama(TourSession& session, std::int32_t p, std::int32_t yaw);
+
+}  // namespace tour::player
