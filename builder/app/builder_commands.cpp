@@ -44,7 +44,7 @@ auto run_with_progress(QWidget* parent, const QString& label, Work work) -> decl
     return watcher.result();
 }
 
-Message compile_message(const package::CompileMessage& m, bool ok) {
+Message compile_message(const compiler::CompileMessage& m, bool ok) {
     return {ok ? MessageIcon::Information : MessageIcon::Error, m.text, m.caption};
 }
 
@@ -145,13 +145,13 @@ void BuilderWindow::compile(CompileKind kind) {
                                                   qtext(saver ? texts::kTourFilterScr : texts::kTourFilterExe),
                                                   model_.default_tour_output());
     if (!chosen) return;
-    const package::CompileSettings settings = model_.compile_settings(*chosen);
+    const compiler::CompileSettings settings = model_.compile_settings(*chosen);
     const project::TourProject tour = model_.project();  // the worker reads its own copy
     model_.play(Cue::Mouse);
-    const package::CompileOutcome outcome = run_with_progress(
+    const compiler::CompileOutcome outcome = run_with_progress(
         this, tr("Compiling %1 ...").arg(qpath(settings.output.filename())), [&tour, &settings] {
             BuiltinResources resources;
-            return package::compile_tour(tour, settings, resources);
+            return compiler::compile_tour(tour, settings, resources);
         });
     statusBar()->showMessage(outcome.ok ? tr("Compiled %1").arg(qpath(settings.output)) : QString(), 8000);
     if (!outcome.ok || kind == CompileKind::Program) {
@@ -175,9 +175,9 @@ void BuilderWindow::compile(CompileKind kind) {
     std::error_code ec;
     if (fs::exists(image, ec) && !prompts_.ask_yes_no(this, qtext(texts::kWarning), qtext(texts::kReplaceImage)))
         return;
-    const package::CompileOutcome built = run_with_progress(this, tr("Building the CD/DVD image ..."), [&] {
+    const compiler::CompileOutcome built = run_with_progress(this, tr("Building the CD/DVD image ..."), [&] {
         BuiltinResources resources;
-        return package::build_cd_image(tour, settings, outcome.file_list, resources);
+        return compiler::build_cd_image(tour, settings, outcome.file_list, resources);
     });
     prompts_.show(this, compile_message(built.message, built.ok));
 }

@@ -674,12 +674,12 @@ int BuilderModel::exit_delay_ms() const {
 // ---- Compiling -----------------------------------------------------------
 
 fs::path BuilderModel::default_tour_output() const {
-    return package::default_tour_output(project_folder(), project_.windowSize);
+    return compiler::default_tour_output(project_folder(), project_.windowSize);
 }
 
-package::CompileSettings BuilderModel::compile_settings(const fs::path& chosen) const {
-    package::CompileSettings settings;
-    settings.output = package::tour_output_name(fs::absolute(chosen), project_.windowSize);
+compiler::CompileSettings BuilderModel::compile_settings(const fs::path& chosen) const {
+    compiler::CompileSettings settings;
+    settings.output = compiler::tour_output_name(fs::absolute(chosen), project_.windowSize);
     settings.project_folder = project_folder();
     settings.sound_mode = soundMode_;
     settings.about_disabled = aboutDisabled_;

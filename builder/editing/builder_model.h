@@ -22,7 +22,7 @@
 #include "builder/editing/feedback.h"
 #include "builder/editing/option_lists.h"
 #include "builder/editing/preview_geometry.h"
-#include "package/tour_compiler.h"
+#include "compiler/tour_compiler.h"
 #include "project/recent_projects.h"
 #include "project/tour_project.h"
 
@@ -251,7 +251,7 @@ public:
     std::filesystem::path default_tour_output() const;
     // The compile of the current project into `chosen` (its extension
     // completed by the output name rule), dated today.
-    package::CompileSettings compile_settings(const std::filesystem::path& chosen) const;
+    compiler::CompileSettings compile_settings(const std::filesystem::path& chosen) const;
 
 private:
     void changed() { modified_ = true; }

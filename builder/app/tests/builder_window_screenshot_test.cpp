@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "assets/sample/sample_tour.h"
+#include "sample/sample_tour.h"
 #include "builder/app/hot_spot_editor_dialog.h"
 #include "builder/app/preview_widget.h"
 #include "window_fixture.h"

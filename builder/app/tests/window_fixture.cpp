@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "assets/sample/sample_tour.h"
+#include "sample/sample_tour.h"
 
 namespace tour::builder::testing {
 
