@@ -33,7 +33,7 @@ const Command kCommands[] = {
      tour::builder::run_resave},
     {"image", "image size|encode|viewer|thumbnail ...  picture tools (see ql_ktx image --help)",
      tour::builder::run_image},
-    {"compile", "compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--cd] [--test]  compile a tour program",
+    {"compile", "compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--no-about] [--cd] [--test]  compile a tour program",
      tour::builder::run_compile},
 };
 
