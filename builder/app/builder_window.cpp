@@ -90,9 +90,7 @@ void BuilderWindow::connect_controls() {
         refresh();
     });
     connect(c_.panoramaList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (refreshing_) return;
-        show_messages(model_.select_panorama(row + 1));
-        refresh();
+        if (!refreshing_) select_panorama(row + 1);
     });
     connect(c_.soundRows, &QListWidget::currentRowChanged, this, [this](int row) {
         if (refreshing_) return;
@@ -405,6 +403,12 @@ void BuilderWindow::add_with_progress(const std::vector<std::string>& names) {
     model_.finish_adding(model_.project().panoramaCount() - before);
     show_messages(shown);
     refresh();
+}
+
+void BuilderWindow::select_panorama(int n) {
+    const Messages shown = model_.select_panorama(n);
+    refresh();
+    show_messages(shown);
 }
 
 void BuilderWindow::set_slot_choosers(SlotChooser objects, SlotChooser movies) {

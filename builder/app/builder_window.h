@@ -109,6 +109,8 @@ public:
     using SlotChooser = std::function<std::optional<int>(QPoint screen)>;
     void set_slot_choosers(SlotChooser objects, SlotChooser movies);
 
+    // Selects panorama n (1-based) as a click in the project list does.
+    void select_panorama(int n);
     // Opens a project given on the command line.
     void open_project_file(const std::filesystem::path& file);
     // The hot spot editor for a right click at (x, y) of the preview.

@@ -14,7 +14,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
+#include "builder/app/check_dialog.h"
+#include "builder/app/feature_hooks.h"
 #include "builder/app/hot_spot_editor_dialog.h"
 #include "builder/app/preview_widget.h"
 #include "project/project_file.h"
@@ -206,6 +209,27 @@ TEST(BuilderWindow, EveryMenuItemCarriesItsTextAndAccelerator) {
     EXPECT_TRUE(f.window->action(ActionId::TourMap)->isEnabled());
     f.window->action(ActionId::TourMap)->trigger();
     EXPECT_TRUE(opened);
+}
+
+TEST(BuilderWindow, CheckProjectListsTheProblemsAndLeadsToThePanorama) {
+    ScratchFolder dir;
+    write_picture(dir / "a.jpg", 400, 200);
+    write_picture(dir / "b.jpg", 400, 200);
+    WindowFixture f(dir.path());
+    wire_features(*f.window);
+    f.window->controls().addAll->click();
+    fs::remove(dir / "b.jpg");
+    ASSERT_TRUE(f.window->action(ActionId::CheckProject)->isEnabled());
+    int rows = 0;
+    when_modal([&](QWidget& modal) {
+        auto& dialog = static_cast<CheckDialog&>(modal);
+        rows = dialog.list()->topLevelItemCount();
+        emit dialog.panorama_chosen(2);
+        dialog.accept();
+    });
+    f.window->action(ActionId::CheckProject)->trigger();
+    EXPECT_GT(rows, 0) << "the missing b.jpg is reported";
+    EXPECT_EQ(f.window->controls().panoramaList->currentRow(), 1);
 }
 
 TEST(BuilderWindow, TooltipHelpSwitchesEveryTooltip) {
