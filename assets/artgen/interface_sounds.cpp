@@ -49,7 +49,6 @@ art::Bytes render(double seconds, std::initializer_list<Note> notes, double nois
 std::vector<SoundFile> draw_interface_sounds() {
     return {
         {"NAME", render(0.26, {{0, 660, 0, 14, 0.5}, {0.09, 990, 0, 12, 0.5}})},
-        {"DELETE", render(0.18, {{0, 520, -1500, 18, 0.6}}, 0.25, 3)},
         {"TICK", render(0.05, {{0, 2400, 0, 120, 0.45}}, 0.5, 5)},
         {"TICK2", render(0.09, {{0, 3000, 0, 110, 0.4}, {0.045, 3000, 0, 110, 0.35}}, 0.3, 9)},
         {"CONFIG", render(0.30, {{0, 523, 0, 12, 0.4}, {0.07, 659, 0, 12, 0.4}, {0.14, 784, 0, 10, 0.45}})},

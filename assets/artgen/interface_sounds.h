@@ -1,8 +1,8 @@
 // The builder's interface sounds: short RIFF WAVE files (16-bit mono,
 // 22,050 Hz), each a few tones with soft attacks and fades so they never
-// click:
+// click. (The delete sound, DELETE, is the short tick that the web export
+// also uses: see web_pictures.h.)
 //   NAME    save, open, compile: a rising two-note chime (0.26 s)
-//   DELETE  delete, insert, rename, clear: a falling swoosh (0.18 s)
 //   TICK    options, folders, tools, exit: a dry tick (0.05 s)
 //   TICK2   selecting a panorama: a higher double tick (0.09 s)
 //   CONFIG  opening the hot spot editor: a three-note arpeggio (0.30 s)

@@ -21,6 +21,7 @@
 #include "assets/artgen/markers.h"
 #include "assets/artgen/pointers.h"
 #include "assets/artgen/skins.h"
+#include "assets/artgen/web_pictures.h"
 #include "assets/resource_names.h"
 
 namespace {
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         write_markers(dir);
         write_pointers_icon_and_sound(dir);
+        tour::artgen::write_web_files(dir);
         write_builder_art(dir);
         write_skins(dir);
     } catch (const std::exception& e) {

@@ -220,6 +220,8 @@ TEST(BuilderWindow, CheckProjectListsTheProblemsAndLeadsToThePanorama) {
     f.window->controls().addAll->click();
     fs::remove(dir / "b.jpg");
     ASSERT_TRUE(f.window->action(ActionId::CheckProject)->isEnabled());
+    for (ActionId id : {ActionId::ExportFlash, ActionId::ExportFlashTest, ActionId::ExportFlashCd})
+        EXPECT_TRUE(f.window->action(id)->isEnabled()) << "the web export is wired";
     int rows = 0;
     when_modal([&](QWidget& modal) {
         auto& dialog = static_cast<CheckDialog&>(modal);
