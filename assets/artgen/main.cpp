@@ -16,6 +16,7 @@
 #include "assets/art/png_file.h"
 #include "assets/artgen/builder_art.h"
 #include "assets/artgen/buttons.h"
+#include "assets/artgen/chimes.h"
 #include "assets/artgen/interface_sounds.h"
 #include "assets/artgen/click_sound.h"
 #include "assets/artgen/markers.h"
@@ -76,6 +77,8 @@ void write_pointers_icon_and_sound(const std::string& dir) {
     tour::art::write_file(dir + "/MICO.ico", tour::artgen::draw_icon());
     for (const auto& b : tour::artgen::draw_buttons()) tour::art::write_file(dir + "/" + b.name + ".bmp", b.bytes);
     tour::art::write_file(dir + "/MOUSE.wav", tour::artgen::draw_click_sound());
+    tour::art::write_file(dir + "/CONFIG.wav", tour::artgen::draw_config_sound());
+    tour::art::write_file(dir + "/OK.wav", tour::artgen::draw_ok_sound());
 }
 
 void write_builder_art(const std::string& dir) {

@@ -6,8 +6,9 @@
 #include "builder/app/builder_window.h"
 #include "builder/app/feature_hooks.h"
 #include "builder/app/interface_sounds.h"
-#include "project/recent_projects.h"
+#include "platform/sound_clip.h"
 #include "platform/user_folders.h"
+#include "project/recent_projects.h"
 
 namespace tour::builder {
 
@@ -17,7 +18,15 @@ int run_builder_window(int argc, char** argv, const std::optional<std::filesyste
     QApplication::setApplicationDisplayName(QStringLiteral("QL_KTX"));
     QApplication::setDesktopFileName(QStringLiteral("ql_ktx"));
 
-    InterfaceSounds sounds(WavePlayer{});
+    // Interface sounds play one at a time, from memory, without waiting.
+    // The sound output opens with the first sound, so a builder whose
+    // sounds stay off never touches it.
+    std::optional<platform::SoundClip> clip;
+    InterfaceSounds sounds(WavePlayer{[&clip](std::span<const std::uint8_t> wave) {
+                                          if (!clip) clip.emplace();
+                                          clip->play(wave);
+                                      },
+                                      [&clip] { clip.reset(); }});
     // The recent-project list lives with the user's settings, not in
     // whatever folder the builder happened to be started from.
     BuilderModel model(sounds, {std::filesystem::current_path(),

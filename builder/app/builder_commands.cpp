@@ -17,6 +17,7 @@
 #include "builder/builtin_resources.h"
 #include "builder/editing/texts.h"
 #include "platform/own_file.h"
+#include "platform/process.h"
 
 namespace tour::builder {
 
@@ -51,7 +52,7 @@ Message compile_message(const compiler::CompileMessage& m, bool ok) {
 }  // namespace
 
 fs::path companion_program(const char* name) {
-    const fs::path program = platform::own_folder() / name;
+    const fs::path program = platform::sibling_program(name);
     std::error_code ec;
     return fs::is_regular_file(program, ec) ? program : fs::path();
 }

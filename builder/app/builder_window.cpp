@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -24,6 +23,7 @@
 #include "builder/app/preview_widget.h"
 #include "builder/editing/hot_spot_editor.h"
 #include "builder/editing/texts.h"
+#include "platform/process.h"
 
 namespace tour::builder {
 
@@ -53,7 +53,9 @@ BuilderWindow::BuilderWindow(BuilderModel& model, BuilderPrompts& prompts, QWidg
     setCentralWidget(build_central());
     statusBar()->setSizeGripEnabled(false);
     startProgram = [](const QString& program, const QStringList& arguments, const QString& folder) {
-        return QProcess::startDetached(program, arguments, folder);
+        std::vector<std::string> args;
+        for (const QString& a : arguments) args.push_back(a.toStdString());
+        return platform::start_detached(fspath(program), args, fspath(folder)).empty();
     };
     connect_controls();
     connect_menus();

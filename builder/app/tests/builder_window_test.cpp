@@ -18,7 +18,9 @@
 
 #include "builder/app/check_dialog.h"
 #include "builder/app/feature_hooks.h"
+#include "assets/assets.h"
 #include "builder/app/hot_spot_editor_dialog.h"
+#include "builder/app/interface_sounds.h"
 #include "builder/app/preview_widget.h"
 #include "project/project_file.h"
 #include "tests/run_program.h"
@@ -332,6 +334,42 @@ TEST(BuilderWindow, DroppedPanoramasAreAdded) {
     f.window->add_dropped({QUrl::fromLocalFile(qpath(dir / "drop" / "pano.jpg")), QUrl("https://example.org/x.jpg")});
     EXPECT_EQ(f.model.panorama_names(), std::vector<std::string>{"pano"});
     EXPECT_EQ(f.window->controls().panoramaList->count(), 1);
+}
+
+TEST(InterfaceSounds, PlayTheCuesWaveFromMemoryAndKnowItsLength) {
+    std::vector<const std::uint8_t*> played;
+    int stops = 0;
+    InterfaceSounds sounds({[&](std::span<const std::uint8_t> wave) { played.push_back(wave.data()); },
+                            [&] { ++stops; }});
+    for (Cue cue : {Cue::Name, Cue::Mouse, Cue::Delete, Cue::Tick, Cue::Tick2, Cue::Config, Cue::Combo, Cue::Ok})
+        sounds.play(cue);
+    ASSERT_EQ(played.size(), 8u) << "every cue has its wave";
+    EXPECT_EQ(played[3], assets::find("TICK").data());
+    EXPECT_EQ(played[7], assets::find("OK").data());
+    sounds.stop_all();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(sounds.duration_ms(Cue::Tick), 49);  // 1,102 samples
+    EXPECT_EQ(sounds.duration_ms(Cue::Mouse), 188);  // 4,160 samples at 22,050 Hz
+}
+
+TEST(BuilderWindow, TheCompanionProgramsAreOfferedWhenTheyStandBesideTheBuilder) {
+    ScratchFolder dir;
+    WindowFixture f(dir.path());
+    for (auto [id, name] : {std::pair{ActionId::PathUtility, "Dirmend"}, std::pair{ActionId::ScreenSaverUtility, "saverpack"}})
+        EXPECT_EQ(f.window->action(id)->isEnabled(), !companion_program(name).empty()) << name;
+    QString started;
+    f.window->startProgram = [&](const QString& program, const QStringList&, const QString&) {
+        started = program;
+        return true;
+    };
+    ::setenv("TERMINAL", "/bin/true", 1);
+    f.window->action(ActionId::CommandPrompt)->trigger();
+    EXPECT_FALSE(started.isEmpty()) << "x-terminal-emulator or $TERMINAL";
+    EXPECT_TRUE(f.prompts.shown.empty());
+    f.window->startProgram = [](const QString&, const QStringList&, const QString&) { return false; };
+    f.window->action(ActionId::CommandPrompt)->trigger();
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Warning);
 }
 
 }  // namespace
