@@ -11,6 +11,7 @@ std::string_view cue_resource(Cue cue) {
         case Cue::Tick2: return "TICK2";
         case Cue::Config: return "CONFIG";
         case Cue::Combo: return "COMBO";
+        case Cue::Cancel: return "CANCEL";
         case Cue::Ok: break;
     }
     return "Ok";

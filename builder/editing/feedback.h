@@ -29,10 +29,11 @@ enum class Cue {
     Tick2,   // selecting a project panorama
     Config,  // opening the hot spot editor
     Combo,   // changing an option list; switching interface sounds on
-    Ok,      // confirming in the hot spot editor
+    Ok,      // confirming in the hot spot editor and the movie dialog
+    Cancel,  // cancelling the movie dialog
 };
 
-// "NAME", "MOUSE", "DELETE", "TICK", "TICK2", "CONFIG", "COMBO", "Ok".
+// "NAME", "MOUSE", "DELETE", "TICK", "TICK2", "CONFIG", "COMBO", "Ok", "CANCEL".
 std::string_view cue_resource(Cue cue);
 
 // Plays interface sounds: asynchronously, from memory, never waiting.

@@ -20,7 +20,15 @@ bool less_nocase(const std::string& a, const std::string& b) {
                                         [](char x, char y) { return lower(x) < lower(y); });
 }
 
-std::vector<std::string> list_files(const fs::path& folder, const std::function<bool(const std::string&)>& keep) {
+std::vector<std::string> at_most_limit(std::vector<std::string> names) {
+    if (names.size() > kMaxFolderEntries) names.resize(kMaxFolderEntries);
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> list_matching_files(const fs::path& folder,
+                                             const std::function<bool(const std::string&)>& keep) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -31,13 +39,6 @@ std::vector<std::string> list_files(const fs::path& folder, const std::function<
     std::sort(names.begin(), names.end(), less_nocase);
     return names;
 }
-
-std::vector<std::string> at_most_limit(std::vector<std::string> names) {
-    if (names.size() > kMaxFolderEntries) names.resize(kMaxFolderEntries);
-    return names;
-}
-
-}  // namespace
 
 bool ends_with_nocase(std::string_view name, std::string_view suffix) {
     if (name.size() < suffix.size()) return false;
@@ -64,7 +65,7 @@ bool looks_like_panorama(imaging::PictureSize size) {
 std::vector<std::string> list_jpeg_files(const fs::path& folder, bool check_panoramas) {
     // The size check reads each file: filter by name first, then by size,
     // so the 2000 limit counts the files that are shown.
-    std::vector<std::string> names = list_files(folder, [](const std::string& n) { return is_jpeg_name(n); });
+    std::vector<std::string> names = list_matching_files(folder, [](const std::string& n) { return is_jpeg_name(n); });
     if (!check_panoramas) return at_most_limit(std::move(names));
     std::vector<std::string> kept;
     for (auto& n : names) {
@@ -76,7 +77,7 @@ std::vector<std::string> list_jpeg_files(const fs::path& folder, bool check_pano
 }
 
 std::vector<std::string> list_sound_files(const fs::path& folder) {
-    return at_most_limit(list_files(folder, [](const std::string& n) { return is_sound_name(n); }));
+    return at_most_limit(list_matching_files(folder, [](const std::string& n) { return is_sound_name(n); }));
 }
 
 bool is_custom_skin_size(imaging::PictureSize size) {
@@ -84,7 +85,7 @@ bool is_custom_skin_size(imaging::PictureSize size) {
 }
 
 std::vector<std::string> list_custom_skins(const fs::path& folder) {
-    std::vector<std::string> names = list_files(folder, [](const std::string& n) { return is_jpeg_name(n); });
+    std::vector<std::string> names = list_matching_files(folder, [](const std::string& n) { return is_jpeg_name(n); });
     std::erase_if(names, [&](const std::string& n) {
         auto size = picture_file_size(folder / n);
         return !size || !is_custom_skin_size(*size);

@@ -2,6 +2,7 @@
 // files of a chosen folder, by name, sorted without regard to case.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ inline constexpr std::size_t kMaxFolderEntries = 2000;
 
 // True when `name` ends in `suffix`, letters compared without regard to case.
 bool ends_with_nocase(std::string_view name, std::string_view suffix);
+
+// The names of the files of `folder` that `keep` accepts, sorted without
+// regard to case (no limit). A missing folder gives an empty list.
+std::vector<std::string> list_matching_files(const std::filesystem::path& folder,
+                                             const std::function<bool(const std::string&)>& keep);
 
 // ".jpg" or ".jpeg" in any case.
 bool is_jpeg_name(std::string_view name);
