@@ -160,14 +160,16 @@ PlayOutcome ObjectEditor::play() {
     const std::string path = trimmed_path();
     if (path.empty()) return {{warning(texts::kChooseObjectFile)}, {}};
     model_.stop_sounds();
+    // A file of a project saved with local paths lies inside the project's folder.
+    const std::string file = project::is_web_link(path) ? path : project::native_path(path, model_.project_folder()).string();
     switch (object_kind(path)) {
         case ObjectKind::Flash:
             // No Flash player exists on today's systems.
             return {{{MessageIcon::Error, std::string(texts::kFlashMissing), std::string(texts::kFlashCaption)}}, {}};
-        case ObjectKind::Video: return {{}, {PreviewKind::Movie, path}};
-        case ObjectKind::Program: return {{}, {PreviewKind::Program, path}};
+        case ObjectKind::Video: return {{}, {PreviewKind::Movie, file}};
+        case ObjectKind::Program: return {{}, {PreviewKind::Program, file}};
         case ObjectKind::WebPage:
-        case ObjectKind::WebLink: return {{}, {PreviewKind::WebPage, path}};
+        case ObjectKind::WebLink: return {{}, {PreviewKind::WebPage, file}};
         case ObjectKind::Picture:
         case ObjectKind::None: break;
     }

@@ -246,6 +246,9 @@ TEST(ObjectEditor, PlayPreviewsByKindAfterTheClickAndAStop) {
     editor.set_path_box("https://example.org/");
     EXPECT_EQ(editor.play().request.kind, PreviewKind::WebPage);
     EXPECT_EQ(editor.play().request.target, "https://example.org/");
+    // A local project's path is opened inside the project's folder.
+    editor.set_path_box("OBJ\\clip.avi");
+    EXPECT_EQ(editor.play().request.target, (f.model.project_folder() / "OBJ" / "clip.avi").string());
 
     // No Flash player exists: the message instead.
     editor.select_file(f.index_of(editor, "intro.swf"));
