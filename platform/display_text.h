@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace tour::platform {
+#include "platform/utf8.h"
 
-// True when `text` is well-formed UTF-8.
-bool is_valid_utf8(std::string_view text);
+namespace tour::platform {
 
 // `text` unchanged when it is valid UTF-8, otherwise decoded byte by byte
 // as Windows-1252.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "platform/byte_order.h"
 #include "setup/record_name.h"
 
 namespace tour::setup {
@@ -145,7 +146,7 @@ PayloadCheck PackageReader::check_payload() const {
             why = "cannot be read";
         } else {
             name = std::string(trim(decode_name(std::span(head, kNameSize))));
-            length = read_int32_le(head + kLengthOffset);
+            length = platform::get_i32(head, kLengthOffset);
             why = record_problem(name, length);
         }
         if (!why.empty()) {

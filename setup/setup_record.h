@@ -67,6 +67,4 @@ SetupRecord decode_record(std::span<const std::uint8_t, kRecordSize> bytes);
 // zero bytes of its padding removed.
 std::string decode_name(std::span<const std::uint8_t> name_field);
 
-std::int32_t read_int32_le(const std::uint8_t* p);
-
 }  // namespace tour::setup

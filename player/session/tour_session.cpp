@@ -5,6 +5,7 @@
 
 #include "package/companion_files.h"
 #include "package/fixed_text.h"
+#include "platform/utf8.h"
 
 namespace tour::player {
 
@@ -29,7 +30,7 @@ void read_tour_data(TourSession& s) {
     tour.titleInfo.assign(o.WTT, sizeof o.WTT);
     std::string title = " ";
     title += package::trimmed_text(std::span(o.TIT));
-    tour.title = std::string(package::cut_text(title, 80));
+    tour.title = std::string(platform::cut_utf8(title, 80));
     apply_window_mode(tour, o.SIZ);
     tour.count = static_cast<std::int32_t>(s.package.panorama_count());
     tour.panoramas.clear();
