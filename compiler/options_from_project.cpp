@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "package/fixed_text.h"
+#include "platform/tour_limits.h"
 
 namespace tour::compiler {
 
@@ -10,8 +11,8 @@ using package::kTitleInfoWidths;
 using package::put_text;
 
 int auto_tour_seconds(int item) {
-    constexpr int kSeconds[] = {30, 40, 50, 60, 90, 120, 180, 5000};
-    return item >= 1 && item <= 8 ? kSeconds[item - 1] : 5000;
+    constexpr int kSeconds[] = {30, 40, 50, 60, 90, 120, 180, platform::kAutoTourOff};
+    return item >= 1 && item <= 8 ? kSeconds[item - 1] : platform::kAutoTourOff;
 }
 
 package::TourOptions options_from_project(const project::TourProject& p, std::string_view title,

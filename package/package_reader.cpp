@@ -16,7 +16,7 @@ std::string PackageReader::index_program(std::span<const std::uint8_t> bytes) {
     if (!options) return "the tour holds no options record";
     options_ = *options;
     count_ = static_cast<std::size_t>(std::clamp<std::int32_t>(
-        options_.panorama_count, 0, static_cast<std::int32_t>(kMaxPanoramas)));
+        options_.panorama_count, 0, kMaxPanoramas));
     return {};
 }
 

@@ -15,12 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tour_limits.h"
 #include "project/fixed_text.h"
 #include "project/stored_path.h"
 
 namespace tour::project {
 
-inline constexpr int kMaxPanoramas = 200;
+using platform::kMaxPanoramas;
 inline constexpr int kHotSpotSlots = 7;
 inline constexpr int kWaysPerHotSpot = 3;
 inline constexpr int kObjectSlots = 10;

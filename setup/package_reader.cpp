@@ -14,6 +14,17 @@ namespace tour::setup {
 
 namespace {
 
+// 5000000 as "5,000,000".
+std::string grouped_number(std::uint64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 constexpr std::size_t kHeadSize = kLengthOffset + 4;  // name and length of a record
 constexpr std::size_t kMaxListedProblems = 10;
 
@@ -88,7 +99,8 @@ void PackageReader::read_header() {
     }
     auto marker = find_setup_marker(fd_.get());
     if (!marker) {
-        fail(Status::kMarkerMissing, "no setup marker in the first 5,000,000 bytes");
+        fail(Status::kMarkerMissing,
+             "no setup marker in the first " + grouped_number(kMarkerSearchLimit) + " bytes");
         return;
     }
     auto& h = header_;
@@ -115,7 +127,8 @@ void PackageReader::read_header() {
         fail(Status::kHeaderDamaged, "start file \"" + h.start_file + "\" gives no tour name");
     else if (h.web_tour && (h.panorama_count < 0 || h.panorama_count > kMaxPanoramas))
         fail(Status::kHeaderDamaged,
-             "panorama count " + std::to_string(h.panorama_count) + " is not within 0..200");
+             "panorama count " + std::to_string(h.panorama_count) + " is not within 0.." +
+                 std::to_string(kMaxPanoramas));
 }
 
 bool PackageReader::read_record(std::uint64_t index, RecordBytes& out) const {

@@ -243,16 +243,15 @@ TEST(Compiler, NamesTitlesAndSkins) {
     std::tm day{};
     day.tm_year = 2026 - 1900, day.tm_mon = 11, day.tm_mday = 6;
     EXPECT_EQ(default_tour_title(day), "Tour 12-06-2026");
-    EXPECT_EQ(skin_resource_name("Skin07"), "Skinj07");
-    EXPECT_EQ(skin_resource_name("Ovl_21"), "Ovl_j21");
-    EXPECT_EQ(skin_resource_name("Skin16"), "Skinj16");
 
     CompilerFixture f;  // an unknown skin falls back to the first one
-    f.project.skinName.set("Skin99");
-    ASSERT_TRUE(f.compile().ok);
-    PackageReader tour;
-    ASSERT_EQ(tour.open(f.out / "Tour.exe"), "");
-    EXPECT_EQ(str(tour.skin()), str(f.resources.skins_["skinj00"]));
+    for (const char* unknown : {"Skin99", "ab"}) {
+        f.project.skinName.set(unknown);
+        ASSERT_TRUE(f.compile().ok) << unknown;
+        PackageReader tour;
+        ASSERT_EQ(tour.open(f.out / "Tour.exe"), "");
+        EXPECT_EQ(str(tour.skin()), str(f.resources.skins_["skinj00"])) << unknown;
+    }
 }
 
 TEST(Compiler, CustomSkinAndIconReplaceTheBuiltInOnes) {

@@ -71,8 +71,8 @@ Preparation prepare_with_loading_window(TourSession& session, const std::filesys
 }  // namespace
 
 int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
-    std::vector<Mask> arrows = load_masks("arrow", 21);
-    std::vector<Mask> objectPictures = load_masks("object", 15);
+    std::vector<Mask> arrows = arrow_masks();
+    std::vector<Mask> objectPictures = object_masks();
 
     platform::SingleInstanceLock lock;
     if (args.empty() && lock.acquire(kInstanceName) == platform::SingleInstanceLock::Result::HeldElsewhere)

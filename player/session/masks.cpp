@@ -35,9 +35,17 @@ Mask mask_from_bmp(std::span<const std::uint8_t> f) {
     return mask_from_indices(indices);
 }
 
-std::vector<Mask> load_masks(const std::string& prefix, int count) {
+std::vector<Mask> arrow_masks() {
     std::vector<Mask> masks;
-    for (int k = 0; k < count; ++k) masks.push_back(mask_from_bmp(tour::assets::find(prefix + std::to_string(k))));
+    for (int n = 0; n < assets::kArrowPictureCount; ++n)
+        masks.push_back(mask_from_bmp(assets::find(assets::arrow_picture_name(n))));
+    return masks;
+}
+
+std::vector<Mask> object_masks() {
+    std::vector<Mask> masks;
+    for (int n = 0; n < assets::kObjectPictureCount; ++n)
+        masks.push_back(mask_from_bmp(assets::find(assets::object_picture_name(n))));
     return masks;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "player/behaviour/hot_spots.h"
@@ -18,8 +17,10 @@ Mask mask_from_indices(std::span<const std::uint8_t> indices);
 // an unreadable file gives an empty (fully transparent) mask.
 Mask mask_from_bmp(std::span<const std::uint8_t> file);
 
-// The masks of the pictures "<prefix>0" .. "<prefix><count - 1>"; a missing
-// picture gives an empty (fully transparent) mask.
-std::vector<Mask> load_masks(const std::string& prefix, int count);
+// The masks of every hot-spot arrow and every object marker of the
+// artwork, in the order of their numbers; a missing picture gives an empty
+// (fully transparent) mask.
+std::vector<Mask> arrow_masks();
+std::vector<Mask> object_masks();
 
 }  // namespace tour::player

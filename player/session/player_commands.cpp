@@ -56,7 +56,7 @@ bool parse_size(const std::string& text, std::int32_t& w, std::int32_t& h) {
 
 // Paints the hot-spot arrows of the loaded panorama in their coloured phase.
 void stamp_hot_spot_arrows(TourSession& s) {
-    const std::vector<Mask> arrows = load_masks("arrow", 21);
+    const std::vector<Mask> arrows = arrow_masks();
     const PictureRef picture{s.view.source.pixels.data(), s.view.source.width, s.view.source.height};
     stamp_arrows(picture, hot_spot_table(s.panorama.hotSpots), s.tour.count, arrows,
                  arrow_body_colour(s.package.options().VAC), 1);

@@ -11,14 +11,17 @@ namespace tour::player {
 
 namespace {
 
+// Plasma and screen-saver tours show the full-size window with flags of
+// their own.
 void apply_window_mode(TourData& tour, std::int32_t siz) {
-    tour.windowMode = std::max(siz, 1);
+    namespace mode = package::window_mode;
+    tour.windowMode = std::max(siz, mode::kStandard);
     tour.plasma = tour.screenSaver = false;
-    if (tour.windowMode == 3) {
-        tour.windowMode = 2;
+    if (tour.windowMode == mode::kPlasma) {
+        tour.windowMode = mode::kFullSize;
         tour.plasma = true;
-    } else if (tour.windowMode == 4) {
-        tour.windowMode = 2;
+    } else if (tour.windowMode == mode::kScreenSaver) {
+        tour.windowMode = mode::kFullSize;
         tour.plasma = tour.screenSaver = true;
     }
 }

@@ -31,9 +31,9 @@ struct TourData {
     std::vector<package::ListEntry> panoramas;   // names and map points (x = -1000: none)
     std::string titleInfo;                       // the 800 bytes of WTT as stored
     std::string title;                           // " " + TIT, kept to 80 bytes
-    std::int32_t windowMode = 1;                 // SIZ after the rules below
-    bool plasma = false;
-    bool screenSaver = false;
+    std::int32_t windowMode = 1;                 // SIZ as standard or full size
+    bool plasma = false;                         // SIZ plasma or screen saver
+    bool screenSaver = false;                    // SIZ screen saver
     std::filesystem::path objectFile;            // empty when the tour has none
     std::filesystem::path panoramaFile;          // the external panorama file's name
 };

@@ -132,7 +132,7 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
     ASSERT_EQ(prep.error, "");
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
-                   load_masks("arrow", 21), load_masks("object", 15));
+                   arrow_masks(), object_masks());
     w.start(prep.status);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -234,7 +234,7 @@ TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
     ASSERT_EQ(prep.error, "");
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
-                   load_masks("arrow", 21), load_masks("object", 15));
+                   arrow_masks(), object_masks());
     w.start(prep.status);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

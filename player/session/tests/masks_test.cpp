@@ -42,7 +42,7 @@ TEST(ArrowMasks, IndicesBecomeOutlineBodyAndTransparent) {
 }
 
 TEST(ArrowMasks, EveryArrowAndObjectPictureOfTheArtworkIsAMask) {
-    for (const std::vector<Mask>& masks : {load_masks("arrow", 21), load_masks("object", 15)})
+    for (const std::vector<Mask>& masks : {arrow_masks(), object_masks()})
         for (const Mask& m : masks) EXPECT_NE(m, Mask{});
 }
 
