@@ -28,6 +28,8 @@ const Command kCommands[] = {
      tour::builder::run_image},
     {"compile", "compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--cd] [--test]  compile a tour program",
      tour::builder::run_compile},
+    {"check", "check PROJECT.spi [--json] [--web]  list every problem of a project (exit 1 on an error)",
+     tour::builder::run_check},
 };
 
 void print_help() {

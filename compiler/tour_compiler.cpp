@@ -12,6 +12,7 @@
 
 #include "assets/resource_names.h"
 #include "compiler/compile_messages.h"
+#include "compiler/object_kinds.h"
 #include "compiler/options_from_project.h"
 #include "package/companion_files.h"
 #include "package/object_file.h"
@@ -76,14 +77,6 @@ bool is_blank(std::string_view s) {
 bool is_file(const fs::path& path) {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
-}
-
-// Object files that are copied into the tour's "OBJ" folder.
-bool is_media_object(std::string_view path) {
-    for (std::string_view ext : {".avi", ".swf", ".exe", ".mts", ".flv", ".f4v", ".wmv", ".mkv",
-                                 ".mov", ".mp4", ".mpg"})
-        if (ends_with_ci(path, ext)) return true;
-    return false;
 }
 
 CompileMessage run_time_error(std::string_view what) {
@@ -261,21 +254,17 @@ private:
 
     bool object(const project::TourObject& obj, ObjectSlotRecord& slot, Payload& piece) {
         const std::string& path = obj.file;
-        if (is_blank(path) || is_blank(obj.name)) return true;  // an empty slot
-        const bool link = project::is_web_link(path);
+        const ObjectFileKind kind = object_file_kind(obj);
+        if (kind == ObjectFileKind::kNone) return true;  // an empty slot
+        const bool link = kind == ObjectFileKind::kWebLink;
         slot = {false, "\\OBJ\\" + std::string(link ? std::string_view(path) : project::file_name_part(path)),
                 obj.name.str(), obj.text.str(), obj.longText.str(), obj.icon, obj.transitionTour,
                 obj.transitionPanorama, obj.x, obj.y};
-        if (link) return true;
+        if (link || kind == ObjectFileKind::kOther) return true;
         const fs::path file = native(path);
-        if (ends_with_ci(path, ".jpg")) {
-            if (!require(file, messages::kObjectPathError)) return false;
-            piece = file;
-        } else if (is_media_object(path)) {
-            if (!require(file, messages::kObjectPathError)) return false;
-            const bool tour_link = ends_with_ci(path, ".exe") && (obj.transitionTour > 0 || obj.transitionPanorama > 0);
-            if (!tour_link) copy_into(file, "OBJ");
-        }
+        if (!require(file, messages::kObjectPathError)) return false;
+        if (kind == ObjectFileKind::kPicture) piece = file;
+        if (kind == ObjectFileKind::kCopied) copy_into(file, "OBJ");
         return true;
     }
 
