@@ -3,7 +3,7 @@
 //   encode: libjpeg-turbo with cjpeg's "-quality 85 -sample 1x1 -optimize
 //           -dct float" settings; counters give both file sizes and PSNRs;
 //   decode: libjpeg-turbo's own decode of the same file into BGRX rows;
-//   blur:   ten BlurPasses against ten plain copies of the same bytes.
+//   blur:   ten blur_passes against ten plain copies of the same bytes.
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
@@ -204,7 +204,7 @@ void BM_DecodeLibjpeg(benchmark::State& state) {
 void BM_BlurTenPasses(benchmark::State& state) {
     std::vector<std::uint32_t> pixels(panorama().pixels32(), panorama().pixels32() + std::size_t{kWidth} * kHeight);
     for (auto _ : state) {
-        tour::imaging::BlurPasses(pixels.data(), pixels.size(), kWidth, 10);
+        tour::imaging::blur_passes(pixels.data(), pixels.size(), kWidth, 10);
         benchmark::DoNotOptimize(pixels.data());
     }
     // Each pass reads and writes the picture once.

@@ -13,7 +13,6 @@
 #include "imaging/huffman_table.h"
 #include "imaging/jpeg_bit_writer.h"
 #include "imaging/jpeg_tables.h"
-#include "platform/atomic_file.h"
 
 namespace tour::imaging {
 
@@ -258,20 +257,19 @@ bool encode_jpeg(const EncoderSource& source, int quality, std::vector<std::uint
     }
 }
 
-std::string write_jpeg_file(const std::filesystem::path& path, const EncoderSource& source, int quality) {
+ImageWrite write_jpeg_file(const std::filesystem::path& path, const EncoderSource& source, int quality) {
     std::vector<std::uint8_t> bytes;
-    if (!encode_jpeg(source, quality, bytes)) {
-        if (!valid(source)) return "cannot encode a picture of this size or depth";
-        return "not enough memory to encode the picture";
-    }
-    return platform::write_file_atomically(path, bytes);
+    if (!encode_jpeg(source, quality, bytes))
+        return {ImageWrite::Outcome::kCannotEncode, valid(source) ? "not enough memory to encode the picture"
+                                                                  : "cannot encode a picture of this size or depth"};
+    return write_picture_bytes(path, bytes);
 }
 
 int JPEGMAIN(const char* path, const void* pixels, std::int32_t width, std::int32_t height,
              std::int32_t bitsPerPixel, std::int32_t quality) {
     if (!path) return -1;
     EncoderSource source = bottom_up_source(pixels, width, height, bitsPerPixel);
-    return write_jpeg_file(path, source, quality).empty() ? 0 : -1;
+    return write_jpeg_file(path, source, quality).ok() ? 0 : -1;
 }
 
 }  // namespace tour::imaging

@@ -29,6 +29,16 @@ void append_utf8(std::string& out, std::uint32_t cp) {
 
 }  // namespace
 
+std::string grouped_number(std::uint64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 std::string display_text(std::string_view text) {
     if (is_valid_utf8(text)) return std::string(text);
     std::string out;

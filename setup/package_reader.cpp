@@ -8,22 +8,13 @@
 #include <sys/stat.h>
 
 #include "platform/byte_order.h"
+#include "platform/display_text.h"
 #include "setup/record_name.h"
 
 namespace tour::setup {
 
 namespace {
 
-// 5000000 as "5,000,000".
-std::string grouped_number(std::uint64_t n) {
-    const std::string digits = std::to_string(n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
 
 constexpr std::size_t kHeadSize = kLengthOffset + 4;  // name and length of a record
 constexpr std::size_t kMaxListedProblems = 10;
@@ -100,7 +91,7 @@ void PackageReader::read_header() {
     auto marker = find_setup_marker(fd_.get());
     if (!marker) {
         fail(Status::kMarkerMissing,
-             "no setup marker in the first " + grouped_number(kMarkerSearchLimit) + " bytes");
+             "no setup marker in the first " + platform::grouped_number(kMarkerSearchLimit) + " bytes");
         return;
     }
     auto& h = header_;

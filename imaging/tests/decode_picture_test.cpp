@@ -233,14 +233,14 @@ TEST_F(DecodeTest, LogoConverterCopyWritesOnlyIntoABufferThatFits) {
     Bytes bmp = testing::bmp_encode_24(picture, false);
     std::vector<std::uint8_t> buffer(37 * 21 * 4, 0xEE);
     std::int32_t w = 0, h = 0;
-    EXPECT_TRUE(DecodePictureInto(bmp, buffer, w, h));
+    EXPECT_TRUE(decode_picture_into(bmp, buffer, w, h));
     EXPECT_EQ(w, 37);
     EXPECT_EQ(h, 21);
     Rgb top_left = picture.at(0, 0);
     EXPECT_EQ((Rgb{buffer[2], buffer[1], buffer[0]}), top_left);
     std::vector<std::uint8_t> small(100, 0xEE);
     w = h = 0;
-    EXPECT_FALSE(DecodePictureInto(bmp, small, w, h));
+    EXPECT_FALSE(decode_picture_into(bmp, small, w, h));
     EXPECT_EQ(w, 37);  // the size is still reported, as the caller shows it
     EXPECT_EQ(small, std::vector<std::uint8_t>(100, 0xEE));
 }

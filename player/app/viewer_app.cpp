@@ -102,11 +102,12 @@ int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
                                                            : QSize(1024, 768);
     const Preparation prep =
         prepare_with_loading_window(session, program, args, loading_window_wanted(program), desktop);
-    if (!prep.error.empty()) {
-        if (prep.error == kExternalFileError)
+    if (!prep.read.ok()) {
+        if (prep.read.outcome == PackageRead::Outcome::kExternalFile)
             QMessageBox::warning(nullptr, kExternalFileCaption, message(kExternalFileError));
         else
-            QMessageBox::warning(nullptr, "Error", QString::fromStdString("This tour cannot be shown: " + prep.error));
+            QMessageBox::warning(nullptr, "Error",
+                                 QString::fromStdString("This tour cannot be shown: " + prep.read.message));
         return 1;
     }
     if (!layout_fits_desktop(prep.layout, desktop.width(), desktop.height())) {

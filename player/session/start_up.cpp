@@ -21,7 +21,8 @@ bool loading_window_wanted(const std::filesystem::path& program) {
 Preparation prepare_tour(TourSession& session, const std::filesystem::path& program,
                          const std::vector<std::string>& args, int desktopWidth, int desktopHeight) {
     Preparation prep;
-    if (!ReadPackage(session, program, prep.error)) return prep;
+    prep.read = ReadPackage(session, program);
+    if (!prep.read.ok()) return prep;
     int skinWidth = 0;
     if (session.decode) skinWidth = session.decode(session.package.skin()).width;
     prep.layout = skin_layout(skinWidth);

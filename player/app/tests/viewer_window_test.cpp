@@ -130,7 +130,7 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     TourSession session;
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
-    ASSERT_EQ(prep.error, "");
+    ASSERT_TRUE(prep.read.ok()) << prep.read.message;
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
                    arrow_masks(), object_masks());
     w.start(prep.status);
@@ -232,7 +232,7 @@ TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
     TourSession session;
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
-    ASSERT_EQ(prep.error, "");
+    ASSERT_TRUE(prep.read.ok()) << prep.read.message;
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
                    arrow_masks(), object_masks());
     w.start(prep.status);

@@ -26,9 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return s;
     }();
     const std::span<const std::uint8_t> bytes(data, size);
-    std::string error;
     session->firstLoad = true;
-    if (!ReadPackageBytes(*session, bytes, bytes.subspan(size / 2), {}, error)) return 0;
+    if (!read_package_bytes(*session, bytes, bytes.subspan(size / 2), {}).ok()) return 0;
     (void)tour_info_json(session->package);
     for (std::int32_t p = 1; p <= session->tour.count && p <= 4; ++p) {
         GoToPanorama(*session, p, 0);
