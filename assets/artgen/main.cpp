@@ -18,6 +18,7 @@
 #include "assets/artgen/markers.h"
 #include "assets/artgen/pointers.h"
 #include "assets/artgen/skins.h"
+#include "assets/artgen/web_pictures.h"
 #include "assets/resource_names.h"
 
 namespace {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         write_markers(dir);
         write_pointers_icon_and_sound(dir);
+        tour::artgen::write_web_files(dir);
         write_skins(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
