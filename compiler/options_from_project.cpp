@@ -3,17 +3,11 @@
 #include <cstring>
 
 #include "package/fixed_text.h"
-#include "platform/tour_limits.h"
 
 namespace tour::compiler {
 
 using package::kTitleInfoWidths;
 using package::put_text;
-
-int auto_tour_seconds(int item) {
-    constexpr int kSeconds[] = {30, 40, 50, 60, 90, 120, 180, platform::kAutoTourOff};
-    return item >= 1 && item <= 8 ? kSeconds[item - 1] : platform::kAutoTourOff;
-}
 
 package::TourOptions options_from_project(const project::TourProject& p, std::string_view title,
                                  int sound_mode, std::mt19937& random) {
@@ -30,7 +24,7 @@ package::TourOptions options_from_project(const project::TourProject& p, std::st
     o.ZOM = p.zoom;
     o.SPD = 3 * p.speed;
     o.FLS = p.showHotSpots;
-    o.ROT = auto_tour_seconds(p.autoRotate);
+    o.ROT = project::auto_tour_seconds(p.autoRotate);
     const std::string_view wtt[] = {p.titleInfo.title, p.titleInfo.company, p.titleInfo.designer,
                                     p.titleInfo.webPage, p.titleInfo.email, p.titleInfo.requirements};
     std::size_t at = 0;

@@ -12,7 +12,7 @@ namespace tour::imaging {
 struct ImageWrite {
     enum class Outcome {
         kWritten,       // the file is complete on disk
-        kCannotRead,    // the source picture could not be read or decoded
+        kCannotRead,    // the source picture could not be read, decoded or used
         kCannotEncode,  // no pixels, a size or depth the encoder refuses, or no memory
         kCannotWrite,   // the file system refused the file
     };

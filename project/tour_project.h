@@ -235,6 +235,11 @@ public:
     friend bool operator==(const TourProject&, const TourProject&) = default;
 };
 
+// Seconds per panorama of the automatic tour for the interval item
+// `autoRotate` 1..8 (30, 40, 50, 60, 90, 120, 180, kAutoTourOff); any
+// other item is off.
+int auto_tour_seconds(int item);
+
 // The hot spots of panorama n renumbered as the builder does when a row
 // is deleted or inserted: after deleting n, targets equal to n become 0 and
 // greater ones fall by 1; after inserting at n, targets of n or more rise by
