@@ -19,10 +19,15 @@ bool loading_window_wanted(const std::filesystem::path& program) {
 }
 
 Preparation prepare_tour(TourSession& session, const std::filesystem::path& program,
-                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight) {
+                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight,
+                         bool saver) {
     Preparation prep;
     prep.read = ReadPackage(session, program);
     if (!prep.read.ok()) return prep;
+    if (saver) {
+        session.tour.windowMode = package::window_mode::kFullSize;
+        session.tour.screenSaver = true;
+    }
     int skinWidth = 0;
     if (session.decode) skinWidth = session.decode(session.package.skin()).width;
     prep.layout = skin_layout(skinWidth);
