@@ -4,6 +4,7 @@
 
 #include "builder/app/builder_window.h"
 #include "builder/app/check_dialog.h"
+#include "builder/app/object_features.h"
 #include "builder/builtin_resources.h"
 #include "builder/check/project_check.h"
 #include "platform/own_file.h"
@@ -58,6 +59,7 @@ void export_for_web(BuilderWindow& window, webexport::FlashExport& exporter, boo
 void wire_features(BuilderWindow& window) {
     // One line per dialog, as in feature_hooks.h.
     window.wire(ActionId::CheckProject, [&window] { open_check(window); });
+    wire_object_features(window);
 
     auto web = std::make_shared<webexport::FlashExport>(
         [](std::string_view name) { return BuiltinResources().web_file(name); });

@@ -1,0 +1,64 @@
+// The object editor on a real X server, on the sample gallery's poster:
+// a screenshot of what the author sees (screenshots/ql_ktx_object_editor.png
+// in the build folder).
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QSet>
+#include <QWindow>
+
+#include "builder/app/object_editor_dialog.h"
+#include "sample/sample_tour.h"
+#include "window_fixture.h"
+
+namespace tour::builder {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+QImage screenshot(QWidget& window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int colours_in(const QImage& image, QRect area) {
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+TEST(ObjectEditorScreenshot, ThePosterOfTheSampleGallery) {
+    ScratchFolder dir;
+    const fs::path project = sample::write_sample_tour(dir / "sample", 1024);
+    WindowFixture f(dir / "sample");
+    f.window->open_project_file(project);
+    f.window->select_panorama(2);
+    ObjectEditor editor(f.model, 2, 0);
+    ASSERT_NE(editor.picture(), nullptr) << "the poster shows";
+    ObjectEditorDialog dialog(editor, f.prompts, {});
+    dialog.show();
+    dialog.raise();
+
+    const QImage shot = screenshot(dialog);
+    fs::create_directories(fs::path(TOUR_BINARY_DIR) / "screenshots");
+    shot.save(QString(TOUR_BINARY_DIR) + "/screenshots/ql_ktx_object_editor.png");
+    EXPECT_LE(shot.width(), 1280) << "the editor fits a small screen";
+    EXPECT_LE(shot.height(), 720);
+    const QRect picture(dialog.picture()->mapTo(&dialog, QPoint(0, 0)), dialog.picture()->size());
+    EXPECT_GT(colours_in(shot, picture), 200) << "the picture area shows the poster";
+}
+
+}  // namespace
+}  // namespace tour::builder
