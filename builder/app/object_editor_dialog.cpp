@@ -299,13 +299,12 @@ void ObjectEditorDialog::show_files() {
     // The end of a long folder name is the part that tells folders apart.
     folder_->setText(folder_->fontMetrics().elidedText(qpath(editor_.folder()), Qt::ElideLeft, files_->width()));
     folder_->setToolTip(qpath(editor_.folder()));
-    QStringList names;
-    for (const std::string& name : editor_.files()) names << QString::fromStdString(name);
-    if (files_->count() != names.size() || [&] {
-            for (int k = 0; k < names.size(); ++k)
-                if (files_->item(k)->text() != names[k]) return true;
-            return false;
-        }()) {
+    // The list is refilled only when the folder's files changed, so that a
+    // typed path does not lose the list's scroll position.
+    const QStringList names = qtexts(editor_.files());
+    QStringList shown;
+    for (int k = 0; k < files_->count(); ++k) shown << files_->item(k)->text();
+    if (shown != names) {
         files_->clear();
         files_->addItems(names);
     }
