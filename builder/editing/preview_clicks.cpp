@@ -4,8 +4,22 @@
 
 namespace tour::builder {
 
-namespace fs = std::filesystem;
 using project::PanoramaItem;
+
+namespace {
+
+// The band of the preview where objects and movie points may be placed.
+bool in_band(int x, int y, int left) { return y >= 30 && y <= 390 && x >= left && x <= kPreviewWidth; }
+
+}  // namespace
+
+const PanoramaItem* BuilderModel::shown_row() const {
+    if (selected_ < 1 || selected_ > project_.panoramaCount()) return nullptr;
+    const PanoramaItem& row = project_.panorama(selected_);
+    // A click is measured on the picture the preview shows: it has to be
+    // the selected panorama.
+    return preview_.file == row.panoramaFile.str() ? &row : nullptr;
+}
 
 void BuilderModel::set_object_on(bool on) {
     objectOn_ = on;
@@ -24,14 +38,11 @@ void BuilderModel::preview_left_click(int x, int /*y*/) {
 }
 
 std::optional<HotSpotPlacement> BuilderModel::hot_spot_click(int x, int y) const {
-    if (selected_ < 1 || selected_ > project_.panoramaCount()) return std::nullopt;
-    const PanoramaItem& row = project_.panorama(selected_);
-    // The click is measured on the picture the preview shows: it has to be
-    // the selected panorama.
-    if (preview_.file != row.panoramaFile.str()) return std::nullopt;
+    const PanoramaItem* row = shown_row();
+    if (!row) return std::nullopt;
     const project::PlacedPoint at = preview_to_image(x, y, preview_.width, preview_.height);
     if (!project::hot_spot_position_allowed(project_, at, preview_.width, preview_.height)) return std::nullopt;
-    if (!project::far_enough(at, project::hot_spot_points(row, preview_.height))) return std::nullopt;
+    if (!project::far_enough(at, project::hot_spot_points(*row, preview_.height))) return std::nullopt;
     return HotSpotPlacement{selected_, at, preview_.width, preview_.height};
 }
 
@@ -40,24 +51,21 @@ std::optional<PointPlacement> BuilderModel::object_click(int x, int y, Messages&
         out.push_back(warning_message(std::string(texts::kChoosePanorama)));
         return std::nullopt;
     }
-    const PanoramaItem& row = project_.panorama(selected_);
-    if (preview_.file != row.panoramaFile.str() || y < 30 || y > 390 || x < 5 || x > kPreviewWidth)
-        return std::nullopt;
+    const PanoramaItem* row = shown_row();
+    if (!row || !in_band(x, y, 5)) return std::nullopt;
     const project::PlacedPoint at = preview_to_image(x, y, preview_.width, preview_.height);
-    auto others = project::hot_spot_points(row, preview_.height);
-    const auto objects = project::object_points(row);
+    auto others = project::hot_spot_points(*row, preview_.height);
+    const auto objects = project::object_points(*row);
     others.insert(others.end(), objects.begin(), objects.end());
     if (!project::far_enough(at, others)) return std::nullopt;
     return PointPlacement{at, {x + 5, y + 5}};
 }
 
 std::optional<PointPlacement> BuilderModel::movie_click(int x, int y) const {
-    if (selected_ < 1 || selected_ > project_.panoramaCount()) return std::nullopt;
-    const PanoramaItem& row = project_.panorama(selected_);
-    if (preview_.file != row.panoramaFile.str() || y < 30 || y > 390 || x < 1 || x > kPreviewWidth)
-        return std::nullopt;
+    const PanoramaItem* row = shown_row();
+    if (!row || !in_band(x, y, 1)) return std::nullopt;
     const project::PlacedPoint at = preview_to_image(x, y, preview_.width, preview_.height);
-    if (!project::far_enough(at, project::movie_points(row))) return std::nullopt;
+    if (!project::far_enough(at, project::movie_points(*row))) return std::nullopt;
     return PointPlacement{at, {x, y}};
 }
 
