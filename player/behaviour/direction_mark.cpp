@@ -20,14 +20,11 @@ float map_heading(float yaw, int compass) { return yaw + static_cast<float>(comp
 
 DirectionMark direction_mark(MapPosition centre, float heading, int lineLength, int radius) {
     const float a = kRadiansPerDegree * heading;
-    const float half = kRadiansPerDegree * kWedgeHalfAngle;
     DirectionMark m;
     m.centre = centre;
     m.lineEnd = along(centre, a, lineLength);
     m.radius = radius;
     m.heading = heading;
-    m.edges[0] = along(centre, a - half, kWedgeEdgeLength);
-    m.edges[1] = along(centre, a + half, kWedgeEdgeLength);
     return m;
 }
 

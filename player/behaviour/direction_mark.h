@@ -15,13 +15,11 @@ float map_heading(float yaw, int compass);
 struct DirectionMark {
     MapPosition centre;
     MapPosition lineEnd;
-    int radius = 0;        // the wedge fills part of the circle centre +- radius
-    float heading = 0.0f;  // map degrees of the wedge's middle
-    MapPosition edges[2];  // points on the wedge's two straight edges (heading -+ 30)
+    int radius = 0;        // the wedge is the part of the circle centre +- radius
+    float heading = 0.0f;  // between heading - 30 and heading + 30 map degrees
 };
 
 inline constexpr float kWedgeHalfAngle = 30.0f;
-inline constexpr int kWedgeEdgeLength = 45;
 
 // The map window draws a 64-pixel line and a wedge of radius 90; the mini
 // map a 32-pixel line and a wedge of radius 45.

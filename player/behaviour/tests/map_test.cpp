@@ -162,11 +162,9 @@ TEST(DirectionMark, TheWedgeLooksUpTheMapForYawZeroAndTurnsWithTheViewAndTheComp
         EXPECT_EQ(m.lineEnd, c.lineEnd) << c.yaw << " " << c.compass;
         EXPECT_EQ(m.radius, 90);
     }
-    // The straight edges lie 30 degrees either side, 45 pixels out.
-    const DirectionMark right = direction_mark({0, 0}, 0.0f, 32, 45);
-    EXPECT_EQ(right.lineEnd, (MapPosition{32, 0}));
-    EXPECT_EQ(right.edges[0], (MapPosition{39, -22}));
-    EXPECT_EQ(right.edges[1], (MapPosition{39, 22}));
+    const DirectionMark mini = direction_mark({0, 0}, 45.0f, 32, 45);
+    EXPECT_EQ(mini.lineEnd, (MapPosition{23, 23}));
+    EXPECT_EQ(mini.heading, 45.0f);
 }
 
 // A host whose panorama change clicks a map point while it runs.
