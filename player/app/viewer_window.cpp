@@ -123,6 +123,7 @@ void ViewerWindow::add_map_controls(QBoxLayout* bar) {
     mapButton_ = new QPushButton("Tour Map", this);
     mapButton_->setObjectName("map449");
     mapButton_->setFocusPolicy(Qt::NoFocus);
+    mapButton_->setToolTip("Tour Map");
     connect(mapButton_, &QPushButton::clicked, this, &ViewerWindow::open_map);
     bar->addWidget(mapButton_);
     miniMap_ = new MiniMapPanel(session_.map, session_.package.options().COM != 0, this);
