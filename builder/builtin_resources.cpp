@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "builder/carried_programs.h"
+#include "webexport/viewer_files.h"
 #ifdef TOUR_HAS_INSTALLER
 #include "builder_installer.h"
 #endif
@@ -24,6 +25,12 @@ std::span<const std::uint8_t> BuiltinResources::installer() const {
 #else
     return {};
 #endif
+}
+
+std::span<const std::uint8_t> BuiltinResources::web_file(std::string_view name) const {
+    if (name == "SETUP") return installer();
+    if (auto bytes = webexport::viewer_file(name); !bytes.empty()) return bytes;
+    return assets::find(name);
 }
 
 }  // namespace tour::builder

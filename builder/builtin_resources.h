@@ -13,6 +13,10 @@ public:
     std::span<const std::uint8_t> click_sound() const override;
     std::span<const std::uint8_t> default_icon() const override;
     std::span<const std::uint8_t> installer() const override;
+
+    // The files the web export copies: the viewer ("viewer.js",
+    // "viewer.css"), the installer ("SETUP") and the artwork by name.
+    std::span<const std::uint8_t> web_file(std::string_view name) const;
 };
 
 }  // namespace tour::builder

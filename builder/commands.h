@@ -12,6 +12,8 @@ int run_dump(const Args& args);    // dump_command.cpp
 int run_resave(const Args& args);  // resave_command.cpp
 int run_image(const Args& args);   // image_command.cpp
 int run_compile(const Args& args);  // compile_command.cpp
+int run_export(const Args& args);   // export_command.cpp
+int run_serve(const Args& args);    // serve_command.cpp
 int run_check(const Args& args);    // check_command.cpp
 
 }  // namespace tour::builder

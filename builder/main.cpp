@@ -28,6 +28,10 @@ const Command kCommands[] = {
      tour::builder::run_image},
     {"compile", "compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--cd] [--test]  compile a tour program",
      tour::builder::run_compile},
+    {"export", "export PROJECT.spi DIR [--html NAME.html] [--open] [--cd] ...  export the tour for the web",
+     tour::builder::run_export},
+    {"serve", "serve DIR [--page NAME.html] [--open]  serve an exported tour on 127.0.0.1",
+     tour::builder::run_serve},
     {"check", "check PROJECT.spi [--json] [--web]  list every problem of a project (exit 1 on an error)",
      tour::builder::run_check},
 };

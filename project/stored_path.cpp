@@ -34,6 +34,24 @@ std::string_view link_behind_object_prefix(std::string_view stored) {
     return is_web_link(rest) ? rest : std::string_view{};
 }
 
+// An absolute path in a LOCAL project: a value that starts at the root
+// (other than the kind's own sub-folder, "/QLF/...") or with a drive letter.
+// The builder never writes one; the path utility does when it moves the
+// files of a kind to another folder.
+bool is_absolute_value(std::string_view stored, PathKind kind) {
+    if (stored.size() >= 3 && stored[1] == ':' && is_separator(stored[2]) &&
+        std::isalpha(static_cast<unsigned char>(stored[0])))
+        return true;
+    if (stored.empty() || stored.front() != '/') return false;
+    std::string_view sub = local_prefix(kind).substr(1);  // "QLF\"
+    std::string_view rest = stored.substr(1);
+    if (rest.size() < sub.size()) return true;
+    for (std::size_t i = 0; i + 1 < sub.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(rest[i])) != std::tolower(static_cast<unsigned char>(sub[i])))
+            return true;
+    return !is_separator(rest[sub.size() - 1]);
+}
+
 }  // namespace
 
 std::string_view local_prefix(PathKind kind) {
@@ -83,6 +101,7 @@ std::string resolve_stored_path(std::string_view stored, PathMode mode, PathKind
         if (!link.empty()) return std::string(link);
     }
     if (file_name_part(stored).empty()) return {};
+    if (is_absolute_value(stored, kind)) return std::string(stored);
     std::string folder = project_folder.generic_string();
     std::string_view base = folder;
     while (base.size() > 1 && is_separator(base.back())) base.remove_suffix(1);

@@ -50,7 +50,8 @@ std::string stored_path(std::string_view path, PathMode mode, PathKind kind);
 // The path the reader puts in the model for a stored value: FULL values
 // unchanged; LOCAL and OPTION values joined to `project_folder` ("\QLF\x.jpg"
 // in /t/a becomes /t/a/QLF/x.jpg). A stored value that names no file (a bare
-// prefix such as "\MAP\") reads as empty; "#empty" and web links stay.
+// prefix such as "\MAP\") reads as empty; "#empty", web links and absolute
+// paths ("/srv/x.jpg", "D:\x.jpg", as the path utility writes them) stay.
 std::string resolve_stored_path(std::string_view stored, PathMode mode, PathKind kind,
                                 const std::filesystem::path& project_folder);
 

@@ -16,6 +16,30 @@ if [ ! -f "$sample/sample.spi" ] || [ build/bin/sampletour -nt "$sample/sample.s
 fi
 echo "Sample project: $sample/sample.spi"
 
+# The sample tour for the web, served on 127.0.0.1 by the builder's preview
+# server while the demo runs.
+web="$sample/web"
+build/bin/ql_ktx export "$sample/sample.spi" "$web" --full-screen --thumbs >/dev/null
+build/bin/ql_ktx serve "$web" > build/web-serve.log &
+web_server=$!
+trap 'kill "$web_server" 2>/dev/null || true' EXIT
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  grep -q 'http://' build/web-serve.log 2>/dev/null && break
+  sleep 0.2
+done
+web_address="$(grep -o 'http://[^ ]*' build/web-serve.log)"
+echo "Web tour: $web_address  (exported to $web)"
+if [ -n "${DISPLAY:-}" ]; then
+  xdg-open "$web_address" >/dev/null 2>&1 || true
+elif command -v chromium >/dev/null 2>&1; then
+  mkdir -p build/demo
+  chromium --headless --no-sandbox --disable-gpu --use-angle=swiftshader --enable-unsafe-swiftshader \
+    --disable-background-networking --disable-component-update --disable-sync --no-first-run \
+    --user-data-dir="$(mktemp -d)" --window-size=1280,720 --virtual-time-budget=8000 \
+    --screenshot="$(pwd)/build/demo/web-start.png" "$web_address" >/dev/null 2>&1 || true
+  echo "No display: the web tour was drawn by headless Chromium. Screenshot: build/demo/web-start.png"
+fi
+
 if [ ! -x build/bin/tourplayer ]; then
   echo "Built. The tour player does not exist yet, so there is no sample tour to play."
   exit 0
@@ -29,6 +53,8 @@ tour="$(cd "$sample" && pwd)/SampleTour.EXE"
 echo "Compiled tour: $tour"
 if [ -n "${DISPLAY:-}" ]; then
   (cd "$sample" && "$tour")
+  echo "The web tour is served at $web_address until you press Enter."
+  read -r _ || true
   exit 0
 fi
 shots="$(pwd)/build/demo"

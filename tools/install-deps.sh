@@ -15,8 +15,15 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   xvfb xauth libxcb-cursor0 fonts-dejavu-core
+  chromium
   "$@"
 )
+
+# Node.js and npm build the web viewer (npm ci from its lock file). A machine
+# that has them from elsewhere keeps its own; otherwise Debian's are installed.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

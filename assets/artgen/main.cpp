@@ -14,10 +14,12 @@
 #include "assets/art/file_formats.h"
 #include "assets/art/jpeg_file.h"
 #include "assets/artgen/buttons.h"
+#include "assets/artgen/chimes.h"
 #include "assets/artgen/click_sound.h"
 #include "assets/artgen/markers.h"
 #include "assets/artgen/pointers.h"
 #include "assets/artgen/skins.h"
+#include "assets/artgen/web_pictures.h"
 #include "assets/resource_names.h"
 
 namespace {
@@ -72,6 +74,8 @@ void write_pointers_icon_and_sound(const std::string& dir) {
     tour::art::write_file(dir + "/MICO.ico", tour::artgen::draw_icon());
     for (const auto& b : tour::artgen::draw_buttons()) tour::art::write_file(dir + "/" + b.name + ".bmp", b.bytes);
     tour::art::write_file(dir + "/MOUSE.wav", tour::artgen::draw_click_sound());
+    tour::art::write_file(dir + "/CONFIG.wav", tour::artgen::draw_config_sound());
+    tour::art::write_file(dir + "/OK.wav", tour::artgen::draw_ok_sound());
 }
 
 }  // namespace
@@ -87,6 +91,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         write_markers(dir);
         write_pointers_icon_and_sound(dir);
+        tour::artgen::write_web_files(dir);
         write_skins(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());

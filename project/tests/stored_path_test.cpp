@@ -46,6 +46,14 @@ TEST(StoredPath, ReaderJoinsLocalValuesToTheProjectFolder) {
         {"", PathKind::MapImage, "/t/a", ""},
         {"\\OBJ\\http://example.org/x", PathKind::ObjectFile, "/t/a", "http://example.org/x"},
         {"HTTP://example.org/x", PathKind::ObjectFile, "/t/a", "HTTP://example.org/x"},
+        // Absolute paths (the path utility moves a kind's files anywhere)
+        // stay as they are; a value under the kind's own sub-folder does not.
+        {"/srv/pics/hall.jpg", PathKind::Panorama, "/t/a", "/srv/pics/hall.jpg"},
+        {"/srv/sounds\\x.wav", PathKind::PanoramaSound, "/t/a", "/srv/sounds\\x.wav"},
+        {"D:\\Pics\\hall.jpg", PathKind::Panorama, "/t/a", "D:\\Pics\\hall.jpg"},
+        {"/Qlf/hall.jpg", PathKind::Panorama, "/t/a", "/t/a/Qlf/hall.jpg"},
+        {"/QLFX/hall.jpg", PathKind::Panorama, "/t/a", "/QLFX/hall.jpg"},
+        {"/srv/obj/", PathKind::ObjectFile, "/t/a", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(resolve_stored_path(c.stored, PathMode::Local, c.kind, c.folder), c.resolved) << c.stored;

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "setup/app/dialog_units.h"
-#include "setup/app/gradient_button.h"
+#include "widgets/gradient_button.h"
 #include "setup/app/setup_picture.h"
 #include "setup/app/setup_prompts.h"
 #include "setup/installer.h"

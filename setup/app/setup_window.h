@@ -10,9 +10,13 @@
 class QFrame;
 class QLabel;
 
+namespace tour::widgets {
+class GradientButton;
+}
+
 namespace tour::setup {
 
-class GradientButton;
+using widgets::GradientButton;
 class SetupPrompts;
 
 class SetupWindow : public QDialog {

@@ -3,14 +3,11 @@
 // picture, title, buttons, progress trough and path.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSet>
-#include <QWindow>
 
-#include "setup/app/gradient_button.h"
+#include "widgets/gradient_button.h"
 #include "setup/app/setup_window.h"
+#include "tests/window_capture.h"
 #include "window_fixture.h"
 
 namespace tour::setup {
@@ -19,31 +16,9 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-QImage screenshot(QWidget& window) {
-    window.show();
-    window.raise();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    // Let the first paint reach the server.
-    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
+QImage screenshot(QWidget& window) { return tour::testing::capture_window(window); }
 
-// How many pixels in `area` satisfy `test`.
-template <class Test>
-int count_pixels(const QImage& image, QRect area, Test test) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (test(QColor(image.pixel(x, y)))) ++n;
-    return n;
-}
+using tour::testing::count_pixels;
 
 TEST(SetupWindowScreenshot, ShowsPictureTitleButtonsAndPath) {
     application();

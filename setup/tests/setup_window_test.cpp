@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "setup/app/gradient_button.h"
+#include "widgets/gradient_button.h"
 #include "setup/app/setup_window.h"
 #include "window_fixture.h"
 

@@ -1,15 +1,15 @@
-#include "setup/app/gradient_button.h"
+#include "widgets/gradient_button.h"
 
 #include <QPainter>
 #include <cmath>
 
-namespace tour::setup {
+namespace tour::widgets {
 
-GradientButton::GradientButton(const QString& caption, QWidget* parent)
+GradientButton::GradientButton(const QString& caption, QWidget* parent, int point_size)
     : QPushButton(caption, parent) {
     QFont font("Times New Roman");
     font.setStyleHint(QFont::Serif);
-    font.setPointSize(14);
+    font.setPointSize(point_size);
     setFont(font);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -51,4 +51,4 @@ void GradientButton::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, pressed ? QStringLiteral("Process") : text());
 }
 
-}  // namespace tour::setup
+}  // namespace tour::widgets

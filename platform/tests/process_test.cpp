@@ -1,0 +1,61 @@
+#include "platform/process.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/own_file.h"
+
+namespace tour::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string wait_for_file(const fs::path& file) {
+    for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(StartDetached, RunsTheProgramInItsFolderAndLeavesNoChildBehind) {
+    const fs::path dir = fs::temp_directory_path() / ("process_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "work");
+    {
+        std::ofstream script(dir / "record.sh");
+        script << "#!/bin/sh\nsleep 0.2\necho \"$1|$2|$(pwd)\" > \"$3.tmp\" && mv \"$3.tmp\" \"$3\"\n";
+    }
+    fs::permissions(dir / "record.sh", fs::perms::owner_all);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(start_detached(dir / "record.sh", {"one two", "/s", (dir / "out").string()}, dir / "work"), "");
+    // It did not wait for the program's 0.2 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+    EXPECT_EQ(wait_for_file(dir / "out"), "one two|/s|" + (dir / "work").string() + "\n");
+    // The program is nobody's child: there is nothing to wait for.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    fs::remove_all(dir);
+}
+
+TEST(StartDetached, ReportsWhatCouldNotBeStarted) {
+    EXPECT_NE(start_detached("/no/such/program"), "");
+    EXPECT_NE(start_detached("/bin/sh", {}, "/no/such/folder"), "");
+    EXPECT_NE(start_detached("no-such-program-in-path-at-all"), "");
+    EXPECT_NE(start_detached(""), "");
+}
+
+TEST(StartDetached, SiblingsLiveInTheProgramsOwnFolder) {
+    EXPECT_EQ(sibling_program("Dirmend"), own_folder() / "Dirmend");
+    EXPECT_NE(start_sibling("no-such-sibling"), "");
+}
+
+}  // namespace
+}  // namespace tour::platform
