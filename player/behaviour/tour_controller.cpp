@@ -276,6 +276,18 @@ void TourController::list_selected(int index) {
     jump(index + 1, 0);
 }
 
+void TourController::map_opened() {
+    switch_to_manual();
+    request_frame();
+}
+
+bool TourController::map_point_clicked(int p) {
+    if (loading_ || p < 1 || p > settings_.panoramaCount) return false;
+    switch_to_manual();
+    jump(p, 0);
+    return true;
+}
+
 void TourController::start_auto_tour(bool levelPitch) {
     tour_.start(nav_);
     if (levelPitch) view_.pitch = view_.drawnPitch = 0.0f;

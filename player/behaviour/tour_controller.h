@@ -98,6 +98,12 @@ public:
     void wheel(int delta);
     void command(int id);
     void list_selected(int index);
+    // The map window opens: the automatic tour and every movement stop.
+    void map_opened();
+    // A click on panorama p's point in the map window: goes there without
+    // turning. False, and nothing changes, while a change of panorama is
+    // still running or p is no panorama of the tour.
+    bool map_point_clicked(int p);
     void set_hot_spots_shown(bool shown);
     void set_movie_running(bool running) { movieRunning_ = running; }
 

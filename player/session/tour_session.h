@@ -13,6 +13,7 @@
 #include "package/package_reader.h"
 #include "player/render/render_frame.h"
 #include "player/render/source_image.h"
+#include "player/session/tour_map_picture.h"
 
 namespace tour::player {
 
@@ -53,6 +54,7 @@ struct TourSession {
     TourData tour;
     PanoramaData panorama;
     PanoramaView view;
+    TourMapPicture map;  // decoded by the start-up
     PictureDecoder decode;
     std::vector<std::string> backgroundSounds;  // filled by the first load
     bool firstLoad = true;

@@ -16,6 +16,7 @@
 
 #include "package/package_writer.h"
 #include "platform/atomic_file.h"
+#include "player/app/tests/sample_program.h"
 #include "player/app/viewer_window.h"
 #include "player/session/masks.h"
 #include "player/session/panorama_decoder.h"
@@ -210,25 +211,10 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     EXPECT_GT(dominant_share(arrived, 2), 0.9);
 }
 
-// The sample tour as the builder compiles it, walked through with the
-// mouse and the keys.
-fs::path compile_sample_tour() {
-    const fs::path dir = fs::path(TOUR_BINARY_DIR) / "player/window_test_sample";
-    fs::remove_all(dir);
-    QProcess make, compile;
-    make.start(SAMPLETOUR, {QString::fromStdString(dir.string()), "--width", "1024"});
-    EXPECT_TRUE(make.waitForFinished(120000) && make.exitCode() == 0) << "sampletour failed";
-    const fs::path program = dir / "SampleTour.EXE";
-    compile.start(QL_KTX, {"compile", QString::fromStdString((dir / "sample.spi").string()),
-                           QString::fromStdString(program.string())});
-    EXPECT_TRUE(compile.waitForFinished(120000) && compile.exitCode() == 0)
-        << compile.readAllStandardError().toStdString();
-    return program;
-}
-
+// The sample tour, walked through with the mouse and the keys.
 TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
     app();
-    const fs::path program = compile_sample_tour();
+    const fs::path program = testing::compile_sample_tour(fs::path(TOUR_BINARY_DIR) / "player/window_test_sample");
     TourSession session;
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
