@@ -262,7 +262,8 @@ TEST_F(DecodeTest, TooManyScansAreRefused) {
 // The scan limit is reached in the input, after the first step has read the
 // header and allocated the pixel block.
 TEST(PictureDecoding, AFailureFreesThePictureAndStaysFailed) {
-    PictureDecoding decoding(many_scans_jpeg(), PixelFormat{32, false});
+    const Bytes many = many_scans_jpeg();
+    PictureDecoding decoding(many, PixelFormat{32, false});
     auto progress = PictureDecoding::Progress::kRunning;
     int steps = 0;
     while (progress == PictureDecoding::Progress::kRunning) progress = decoding.step(), ++steps;
@@ -271,7 +272,8 @@ TEST(PictureDecoding, AFailureFreesThePictureAndStaysFailed) {
     EXPECT_FALSE(decoding.take());
     EXPECT_EQ(decoding.step(), PictureDecoding::Progress::kFailed);
 
-    PictureDecoding text(Bytes{'n', 'o', 'p', 'e'}, PixelFormat{32, false});
+    const Bytes nope{'n', 'o', 'p', 'e'};
+    PictureDecoding text(nope, PixelFormat{32, false});
     EXPECT_EQ(text.step(), PictureDecoding::Progress::kFailed);
     EXPECT_FALSE(text.take());
 }
