@@ -87,15 +87,15 @@ int ReadPackageBytes(TourSession& s, std::span<const std::uint8_t> program,
     return finish_read(s, s.package.open_bytes(program, panoramaFile, objectFile), error);
 }
 
-void start_decoding_ahead(TourSession& s, int panoramas) {
+void start_decoding_ahead(TourSession& s, const AheadOptions& options) {
     s.ahead.reset();
-    if (panoramas < 1) return;
+    if (options.panoramas < 1) return;
     const package::PackageReader& pkg = s.package;
     AheadSource source;
     source.count = static_cast<int>(pkg.panorama_count());
     source.start = [&pkg](int p) { return start_decoding(pkg.picture(static_cast<std::size_t>(p))); };
     source.bytes = [&pkg](int p) { return decoded_bytes(pkg.picture(static_cast<std::size_t>(p))); };
-    s.ahead = std::make_unique<DecodeAhead>(std::move(source), AheadOptions{.panoramas = panoramas});
+    s.ahead = std::make_unique<DecodeAhead>(std::move(source), options);
 }
 
 void LoadPanorama(TourSession& s, std::int32_t p, std::int32_t yaw) {

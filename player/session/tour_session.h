@@ -78,9 +78,9 @@ int ReadPackageBytes(TourSession& session, std::span<const std::uint8_t> program
                      std::span<const std::uint8_t> panoramaFile, std::span<const std::uint8_t> objectFile,
                      std::string& error);
 
-// Starts decoding ahead for the tour the session has read: `panoramas`
-// pictures besides the one shown may be decoded in advance (0: none).
-void start_decoding_ahead(TourSession& session, int panoramas);
+// Starts decoding ahead for the tour the session has read: up to
+// `options.panoramas` pictures besides the one shown (0: none).
+void start_decoding_ahead(TourSession& session, const AheadOptions& options = {});
 
 // Loads panorama p: picture, text, sound, hot spots, start yaw (yaw 0
 // means the stored start yaw), movie name, then the renderer set-up with
