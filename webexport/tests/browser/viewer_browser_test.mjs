@@ -7,7 +7,7 @@
 // Screenshots of what the viewer showed are left in SHOT_FOLDER.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -26,8 +26,8 @@ let address;
 let context;
 let page;
 
-function exportTour(folder, ...flags) {
-  execFileSync(qlKtx, ['export', path.join(work, 'sample', 'sample.spi'), folder, ...flags], { stdio: 'pipe' });
+function exportTour(project, folder, ...flags) {
+  execFileSync(qlKtx, ['export', path.join(work, 'sample', project), folder, ...flags], { stdio: 'pipe' });
 }
 
 function serve(folder) {
@@ -108,8 +108,15 @@ async function currentNode(p) {
 before(async () => {
   mkdirSync(shots, { recursive: true });
   execFileSync(sampleTour, [path.join(work, 'sample'), '--width', '1024'], { stdio: 'pipe' });
-  exportTour(web, '--full-screen', '--thumbs');
-  exportTour(disk, '--full-screen', '--disk');
+  exportTour('sample.spi', web, '--full-screen', '--thumbs');
+  // The same tour with the compass on and green arrows, for the disk.
+  const text = readFileSync(path.join(work, 'sample', 'sample.spi'), 'latin1');
+  writeFileSync(
+    path.join(work, 'sample', 'compass.spi'),
+    text.replace('##QL_COM = 0', '##QL_COM = 1').replace('##QL_VAC = 0', '##QL_VAC = 4'),
+    'latin1',
+  );
+  exportTour('compass.spi', disk, '--full-screen', '--disk');
   ({ child: server, url: address } = await serve(web));
   context = await chromium.launchPersistentContext(path.join(work, 'profile'), {
     executablePath: '/usr/bin/chromium',
@@ -244,5 +251,8 @@ test('opened from the disk: the help page, or the tour with the disk scripts', a
   await ready(scripted);
   const stats = await regionStats(scripted, await shot(scripted, 'from-disk'), [0.35, 0.3, 0.65, 0.55]);
   assert.ok(stats.r > stats.g + 40, `the hall's north wall is not shown from the disk: ${JSON.stringify(stats)}`);
+  await scripted.locator('.psv-compass').waitFor({ state: 'visible' });
+  const tint = await scripted.getAttribute('#tour-arrow-tint feColorMatrix', 'values');
+  assert.equal(tint, '0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 1 0');
   await scripted.close();
 });

@@ -117,7 +117,7 @@ function navbar(tour, sounds, state) {
       onClick: () => window.open(`map.html?pano=${state.frame ? state.frame.index + 1 : 1}`, '_blank', 'noopener'),
     });
   }
-  items.push('caption', creditButton(main), 'fullscreen');
+  items.push('caption', creditButton(main), 'gyroscope', 'fullscreen');
   return items;
 }
 
@@ -143,7 +143,9 @@ function plugins(container, tour, images, nodes) {
     const side = Math.round(Math.max(120, Math.min(240, 0.4 * Math.min(container.clientWidth, container.clientHeight))));
     list.push([MapPlugin, { static: true, size: `${side}px`, position: 'bottom left' }]);
   }
-  if (main.compass) list.push([CompassPlugin, { size: '110px', position: 'top right' }]);
+  // The compass is an indicator: its needle shows the heading (yaw plus the
+  // panorama's north offset), so a click could not map back to a yaw.
+  if (main.compass) list.push([CompassPlugin, { size: '110px', position: 'top right', navigation: false }]);
   if (main.vLimit > 0 && main.vLimit < 90) {
     list.push([VisibleRangePlugin, { verticalRange: [-radians(main.vLimit), radians(main.vLimit)] }]);
   }
@@ -209,6 +211,8 @@ export function createTourViewer(container, tour, images) {
     state.frame = frame;
     sounds.playPanorama(frame.wav);
     if (map) map.setOptions({ rotation: radians(frame.north) });
+    const needle = container.querySelector('.psv-compass canvas');
+    if (needle) needle.style.transform = `rotate(${frame.north}deg)`;
     if (autorotate) {
       autorotate.setKeypoints(
         frame.movies.length > 0
