@@ -70,7 +70,7 @@ Preparation prepare_with_loading_window(TourSession& session, const std::filesys
 
 }  // namespace
 
-int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
+int run_viewer(int argc, char** argv, const std::vector<std::string>& args, const ViewerOptions& options) {
     std::vector<Mask> arrows = load_masks("arrow", 21);
     std::vector<Mask> objectPictures = load_masks("object", 15);
 
@@ -114,6 +114,7 @@ int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
         return 0;
     }
 
+    start_decoding_ahead(session, {.panoramas = options.ahead});
     ViewerWindow window(session, tour_settings(session), std::move(arrows), std::move(objectPictures));
     window.start(prep.status);
     window.show();
