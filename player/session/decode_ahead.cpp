@@ -158,6 +158,7 @@ SourceImage DecodeAhead::take(int p) {
         pictures_.erase(it);
         std::erase_if(state_.cached, [p](const CachedPanorama& c) { return c.panorama == p; });
         set_elsewhere(backgroundBytes_, jumpBytes_);
+        ++jumpsCached_;
         return picture;
     }
     return decode_here(lock, p);
@@ -168,6 +169,7 @@ SourceImage DecodeAhead::hand_over(Lock& lock) {
     std::unique_ptr<DecodeJob> job = std::move(job_);
     decoding_ = 0;
     set_elsewhere(0, backgroundBytes_);
+    ++jumpsHandedOver_;
     wake_.notify_one();
     lock.unlock();
     while (job->step()) {
@@ -185,6 +187,7 @@ SourceImage DecodeAhead::decode_here(Lock& lock, int p) {
     const std::size_t need = size_of(p);
     std::vector<SourceImage> dropped = evict(room_for(state_, need));
     set_elsewhere(backgroundBytes_, need);
+    ++jumpsDecoded_;
     lock.unlock();
     dropped.clear();
     SourceImage picture;
@@ -217,6 +220,9 @@ DecodeAhead::Contents DecodeAhead::contents() const {
     c.peak = peak_;
     c.budget = state_.budget;
     c.handingOver = handOver_;
+    c.jumpsCached = jumpsCached_;
+    c.jumpsHandedOver = jumpsHandedOver_;
+    c.jumpsDecoded = jumpsDecoded_;
     return c;
 }
 

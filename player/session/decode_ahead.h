@@ -72,6 +72,8 @@ public:
         std::size_t peak = 0;     // the most `used` ever was
         std::size_t budget = 0;
         bool handingOver = false; // a jump waits for the thread's current step
+        // How the jumps got their pictures.
+        int jumpsCached = 0, jumpsHandedOver = 0, jumpsDecoded = 0;
     };
     Contents contents() const;
     // Waits until the thread has nothing left to do (tests, measurements).
@@ -107,6 +109,7 @@ private:
     bool stepping_ = false;
     bool handOver_ = false;           // a jump waits for the decode in progress
     std::size_t peak_ = 0;
+    int jumpsCached_ = 0, jumpsHandedOver_ = 0, jumpsDecoded_ = 0;
     bool stop_ = false;
     std::thread thread_;
 };

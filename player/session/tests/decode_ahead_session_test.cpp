@@ -8,10 +8,7 @@
 #include "imaging/jpeg_encoder.h"
 #include "package/byte_sink.h"
 #include "package/package_writer.h"
-#include "player/behaviour/tour_controller.h"
-#include "player/session/masks.h"
-#include "player/session/tour_content.h"
-#include "player/session/tour_session.h"
+#include "player/session/tests/headless_player.h"
 
 namespace tour::player {
 namespace {
@@ -45,7 +42,7 @@ Bytes without_quantisation_tables(Bytes jpeg) {
 
 // Three panoramas; panorama 1 has a hot spot to 2 and one to 3, whose
 // picture is damaged.
-Bytes tour_bytes() {
+const Bytes& tour_bytes() {
     static const Bytes bytes = [] {
         static std::vector<Bytes> pictures{picture(1), picture(2), without_quantisation_tables(picture(3))};
         static const Bytes player(512, 0x90);
@@ -78,66 +75,34 @@ Bytes tour_bytes() {
     return bytes;
 }
 
-// The program's window without a window: the controller's jumps go to
-// GoToPanorama, and every frame it asks for is drawn.
-struct Player : TourHost {
-    TourSession s;
-    std::optional<TourController> ctl;
-    const Bytes bytes = tour_bytes();
+// A player over the tour, with or without decoding ahead (at normal
+// priority, so that the test does not wait for an idle core).
+struct Player : testing::HeadlessPlayer {
+    explicit Player(bool ahead)
+        : HeadlessPlayer(tour_bytes(), 320, 240,
+                         ahead ? std::optional(AheadOptions{.lowestPriority = false}) : std::nullopt) {}
 
-    explicit Player(bool ahead) {
-        s.decode = decode_panorama;
-        set_view_size(s.view.buffers, 320, 240);
-        std::string error;
-        EXPECT_EQ(ReadPackageBytes(s, bytes, {}, {}, error), 1) << error;
-        ctl.emplace(s.view.view, *this, tour_settings(s), [] { return 100.0; }, [] { return 0.5; });
-        ctl->set_masks(load_masks("arrow", 21), load_masks("object", 15));
-        ctl->set_view_size(320, 240);
-        ctl->set_display_size(320, 240);
-        go_to_panorama(1, 0);
-        if (ahead) {
-            start_decoding_ahead(s, {.lowestPriority = false});
-            ctl->set_forecast(s.ahead.get());
-        }
-        RenderFrame(s.view);
+    // The pointer on hot spot k, after one step.
+    void rest_on(int k) {
+        point_at(k);
+        step();
     }
-    void go_to_panorama(int p, int yaw) override {
-        GoToPanorama(s, p, yaw);
-        ctl->panorama_loaded(s.panorama.number, panorama_content(s));
-    }
-    void reload_panorama() override {}
-    std::optional<int> choose_way(const std::vector<WayChoice>&, Point) override { return 0; }
-    void open_object(int) override {}
-
-    // Turns to hot spot k with the pointer on it, one step and frame.
-    void point_at(int k) {
-        const auto [col, row] = ctl->hover_point(k);
-        ViewState& v = s.view.view;
-        v.yaw = static_cast<float>((col - kW / 2) * 360.0 / kW);
-        v.pitch = static_cast<float>(-(row - kH / 2) * 360.0 / kW);
-        RenderFrame(s.view);
-        ctl->mouse_move({160, 120}, true);
-        frame();
-    }
-    // One 20 ms step and, when asked for, a frame; the frame's pixels.
     std::vector<std::uint32_t> frame() {
-        ctl->step(s.view.fade.active);
-        if (ctl->take_frame_request()) RenderFrame(s.view);
-        const ViewBuffer& b = s.view.buffers.current;
-        return {b.pixels.begin(), b.pixels.begin() + std::ptrdiff_t{b.width} * b.height};
+        step();
+        return pixels();
     }
 };
 
 TEST(DecodeAheadSession, AJumpsFramesAreTheSameWithAndWithoutTheCache) {
     Player with(true), without(false);
-    with.point_at(0);
-    without.point_at(0);
+    with.rest_on(0);
+    without.rest_on(0);
     ASSERT_EQ(with.ctl->hover(), kHoverHotSpot);
     with.s.ahead->wait_until_settled();
     ASSERT_EQ(with.s.ahead->contents().cached, (std::vector<int>{2}));
 
-    with.ctl->right_down({160, 120});
-    without.ctl->right_down({160, 120});
+    with.click();
+    without.click();
     EXPECT_EQ(with.s.ahead->contents().cached, (std::vector<int>{}));  // taken by the jump
     EXPECT_EQ(with.s.panorama.number, 2);
     EXPECT_EQ(with.s.view.view.yaw, 20.0f);
@@ -150,15 +115,15 @@ TEST(DecodeAheadSession, AJumpsFramesAreTheSameWithAndWithoutTheCache) {
 
 TEST(DecodeAheadSession, ADamagedPanoramaIsNotCachedAndTheJumpKeepsThePreviousPicture) {
     Player with(true), without(false);
-    with.point_at(1);
-    without.point_at(1);
+    with.rest_on(1);
+    without.rest_on(1);
     ASSERT_EQ(with.ctl->hover(), kHoverHotSpot + 1);
     with.s.ahead->wait_until_settled();
     EXPECT_EQ(with.s.ahead->contents().cached, (std::vector<int>{2}));  // the idle view's neighbour
     const std::uint32_t* before = with.s.view.source.pixels.data();
 
-    with.ctl->right_down({160, 120});
-    without.ctl->right_down({160, 120});
+    with.click();
+    without.click();
     EXPECT_EQ(with.s.panorama.number, 3);
     EXPECT_EQ(with.s.panorama.text, "text 3");
     EXPECT_EQ(with.s.view.source.pixels.data(), before);  // panorama 1's picture stays
