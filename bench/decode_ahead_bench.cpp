@@ -219,6 +219,7 @@ void FrameTimes(benchmark::State& state) {
     HeadlessPlayer player(tour.bytes, kViewW, kViewH, AheadOptions{});
     settle(player);
     player.ctl->command(command_id::kTurnRight);
+    player.step();  // the turning view expects nothing: the rounds below set what decodes
     std::vector<double> busy, idle;
     DecodeAhead& ahead = *player.s.ahead;
     const auto frame = [&](std::vector<double>& into) {

@@ -34,7 +34,7 @@ std::size_t DecodeAhead::size_of(int p) const {
 void DecodeAhead::set_elsewhere(std::size_t background, std::size_t jump) {
     backgroundBytes_ = background;
     jumpBytes_ = jump;
-    state_.elsewhere = background + jump;
+    state_.elsewhere = background + jump + discardedBytes_;
     peak_ = std::max(peak_, state_.used());
 }
 
@@ -65,11 +65,36 @@ void DecodeAhead::run() {
     Lock lock(mutex_);
     while (!stop_) {
         if (handOver_) wake_.wait(lock);  // a jump takes the decode over
+        else if (!discarded_.empty()) free_discarded(lock);
         else if (!job_) begin_next(lock);
         else if (job_wanted()) step_job(lock);
         else drop_job(lock);
     }
     if (job_) drop_job(lock);
+}
+
+void DecodeAhead::discard(SourceImage picture) {
+    if (picture.empty()) return;
+    {
+        const Lock lock(mutex_);
+        discardedBytes_ += picture.pixels.size_bytes();
+        discarded_.push_back(std::move(picture));
+        set_elsewhere(backgroundBytes_, jumpBytes_);
+    }
+    wake_.notify_one();
+}
+
+void DecodeAhead::free_discarded(Lock& lock) {
+    std::vector<SourceImage> pictures = std::move(discarded_);
+    discarded_.clear();
+    std::size_t bytes = 0;
+    for (const SourceImage& p : pictures) bytes += p.pixels.size_bytes();
+    lock.unlock();
+    pictures.clear();
+    lock.lock();
+    discardedBytes_ -= bytes;
+    set_elsewhere(backgroundBytes_, jumpBytes_);
+    changed_.notify_all();
 }
 
 void DecodeAhead::begin_next(Lock& lock) {
@@ -101,7 +126,7 @@ void DecodeAhead::begin_next(Lock& lock) {
 // would choose, with its own memory counted as free.
 bool DecodeAhead::job_wanted() const {
     AheadState others = state_;
-    others.elsewhere = jumpBytes_;
+    others.elsewhere = jumpBytes_ + discardedBytes_;
     return choose_next(others, [this](int p) { return size_of(p); }).panorama == decoding_;
 }
 
@@ -202,7 +227,7 @@ SourceImage DecodeAhead::decode_here(Lock& lock, int p) {
 }
 
 bool DecodeAhead::settled() const {
-    return !stepping_ && !job_ && decoding_ == 0 &&
+    return !stepping_ && !job_ && decoding_ == 0 && discarded_.empty() &&
            choose_next(state_, [this](int p) { return size_of(p); }).panorama == 0;
 }
 

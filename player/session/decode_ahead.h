@@ -64,6 +64,10 @@ public:
     // The picture of panorama p for a jump, which makes the forecast void.
     // An empty image when it does not decode.
     SourceImage take(int p);
+    // Frees a picture on the thread, so that a jump does not wait for its
+    // memory to go back to the system (tens of milliseconds for a large
+    // panorama). It counts against the budget until it is gone.
+    void discard(SourceImage picture);
 
     struct Contents {
         std::vector<int> cached;  // oldest first
@@ -83,6 +87,7 @@ private:
     using Lock = std::unique_lock<std::mutex>;
     void run();
     void begin_next(Lock& lock);
+    void free_discarded(Lock& lock);
     void step_job(Lock& lock);
     void drop_job(Lock& lock);
     bool job_wanted() const;
@@ -105,6 +110,8 @@ private:
     int decoding_ = 0;                // the panorama of the background decode; 0: none
     std::size_t backgroundBytes_ = 0;  // what it is counted for
     std::size_t jumpBytes_ = 0;        // a jump's own decode
+    std::vector<SourceImage> discarded_;
+    std::size_t discardedBytes_ = 0;
     std::unique_ptr<DecodeJob> job_;  // null while a step (or the start) runs outside the lock
     bool stepping_ = false;
     bool handOver_ = false;           // a jump waits for the decode in progress

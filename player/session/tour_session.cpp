@@ -126,7 +126,12 @@ void LoadPanorama(TourSession& s, std::int32_t p, std::int32_t yaw) {
     // A damaged table may hold any bits here; a pitch that is no number starts level.
     fov.startPitch = std::isfinite(pan.hotSpots.pitch) ? pan.hotSpots.pitch : 0.0f;
     fov.enlarged = s.enlarged;
+    // The picture shown until now goes once the new one is in; decoding
+    // ahead frees it on its own thread.
+    SourceImage shown;
+    if (!picture.empty()) shown = std::move(s.view.source);
     set_panorama(s.view, std::move(picture), fov);
+    if (s.ahead) s.ahead->discard(std::move(shown));
 
     s.firstLoad = false;
     s.loading = s.busy = false;

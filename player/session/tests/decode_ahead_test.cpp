@@ -27,6 +27,7 @@ struct Lab {
     List started;
     std::map<int, std::vector<std::thread::id>> steps;
     int waiting = 0;  // the panorama whose step waits at the hold
+    std::thread::id freedOn;  // the thread that let the last picture go
     bool hold = false;
     const std::thread::id test = std::this_thread::get_id();
 
@@ -53,7 +54,10 @@ struct Lab {
 // A picture's pixels together with its unit.
 struct Held {
     Held(std::shared_ptr<void> p, Lab& l) : pixels(std::move(p)), lab(l) {}
-    ~Held() { lab.give_unit(); }
+    ~Held() {
+        lab.freedOn = std::this_thread::get_id();
+        lab.give_unit();
+    }
     std::shared_ptr<void> pixels;
     Lab& lab;
 };
@@ -231,6 +235,19 @@ TEST(DecodeAhead, AJumpsOwnDecodeStaysWithinTheBudget) {
     EXPECT_EQ(f.cached(), (List{2}));  // the oldest made room before the decode
     EXPECT_LE(f.lab.peak, 2);
     EXPECT_LE(f.ahead.contents().peak, 2 * kPicture);
+}
+
+TEST(DecodeAhead, ADiscardedPictureIsFreedOnTheThread) {
+    Fixture f;
+    f.ahead.expect({3});
+    f.ahead.wait_until_settled();
+    SourceImage picture = f.ahead.take(3);
+    ASSERT_EQ(f.lab.held, 1);
+    f.ahead.discard(std::move(picture));
+    f.ahead.wait_until_settled();
+    EXPECT_EQ(f.lab.held, 0);
+    EXPECT_NE(f.lab.freedOn, f.lab.test);
+    EXPECT_EQ(f.ahead.contents().used, 0u);
 }
 
 TEST(DecodeAhead, NoBudgetDecodesNothingAhead) {
