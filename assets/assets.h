@@ -6,6 +6,8 @@
 //   map, tour, dleft, ... objprint_e   the player's buttons (artgen/buttons.h)
 //   CURH, OBJECT, autor, MOVE, WAIT    pointers (cursor files)
 //   MICO                               the default icon, MOUSE the click sound
+//   ARROWG0..ARROWG20, OBJECTG0..14    the web export's arrows and object markers (GIF)
+//   PRELOAD, START_LOGO, DELETE        the web export's loading picture, logo (JPEG), short sound
 #pragma once
 #include <cstdint>
 #include <span>

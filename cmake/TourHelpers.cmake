@@ -26,32 +26,7 @@ function(tour_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
-# tour_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [CORPUS dir] [SECONDS n])
-#   A libFuzzer target, built only in the clang fuzz build; ctest runs it
-#   for a few seconds over its seed corpus.
-function(tour_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS;SECONDS" "SOURCES;LIBS" ${ARGN})
-  if(NOT TOUR_FUZZ)
-    return()
-  endif()
-  if(NOT F_SECONDS)
-    set(F_SECONDS 20)
-  endif()
-  add_executable(${name} ${F_SOURCES})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${name} PRIVATE ${F_LIBS})
-  set(corpus_work ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
-  set(args -max_total_time=${F_SECONDS} -rss_limit_mb=2048 -timeout=10 -print_final_stats=0)
-  if(F_CORPUS)
-    add_test(NAME ${name}
-      COMMAND sh -c "mkdir -p '${corpus_work}' && exec '$<TARGET_FILE:${name}>' ${args} '${corpus_work}' '${F_CORPUS}'")
-  else()
-    add_test(NAME ${name}
-      COMMAND sh -c "mkdir -p '${corpus_work}' && exec '$<TARGET_FILE:${name}>' ${args} '${corpus_work}'")
-  endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS fuzz)
-endfunction()
+# tour_add_fuzzer(): see TourFuzz.cmake.
 
 # tour_add_benchmark(NAME SOURCES a.cpp LIBS lib1)
 #   A Google Benchmark program in bench/; never run by ctest.

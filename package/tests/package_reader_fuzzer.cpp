@@ -1,31 +1,22 @@
-// Any bytes as a tour program with an object file and a panorama file:
-// the reader must stay inside them. Bytes 0xF0..0xFB of the input stand
-// for the twelve block markers and 0xFC for the panorama separator, so
-// the fuzzer reaches well-formed and half-formed packages quickly.
+// Any bytes as a tour program with its external panorama file and object
+// file (see fuzz_tours.h for the form of an input): the reader must stay
+// inside them. In the program part, bytes 0xF0..0xFB stand for the twelve
+// block markers and 0xFC for the panorama separator, so the fuzzer reaches
+// well-formed and half-formed packages quickly.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "package/package_reader.h"
+#include "package/tests/fuzz_tours.h"
 
 using namespace tour::package;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(size * 2);
-    for (std::size_t i = 0; i < size; ++i) {
-        std::string text;
-        if (data[i] >= 0xF0 && data[i] < 0xF0 + kBlockCount)
-            text = block_marker(static_cast<Block>(data[i] - 0xF0));
-        else if (data[i] == 0xFC)
-            text = separator();
-        if (text.empty())
-            bytes.push_back(data[i]);
-        else
-            bytes.insert(bytes.end(), text.begin(), text.end());
-    }
+    const fuzzing::TourParts parts = fuzzing::split_parts(std::span(data, size));
+    const std::vector<std::uint8_t> program = fuzzing::expand_markers(parts.program);
     PackageReader reader;
-    if (!reader.open_bytes(bytes, bytes, bytes).empty()) return 0;
+    if (!reader.open_bytes(program, parts.panorama_file, parts.object_file).empty()) return 0;
     std::size_t total = 0;
     for (std::size_t p = 0; p <= reader.panorama_count() + 1; ++p) {
         total += reader.picture(p).size() + reader.sound(p).size() + reader.text(p).size();

@@ -1,11 +1,13 @@
-// Hostile tour files: reading the package, describing it, loading every
-// panorama and drawing a small frame must never crash or read out of
-// bounds. Pictures are decoded by a stand-in so the fuzzer spends its time
+// Hostile tour files (the program, its external panorama file and its
+// object file, in the form of fuzz_tours.h): reading the package,
+// describing it, loading every panorama and drawing a small frame must
+// never crash or read out of bounds. Pictures are decoded by a stand-in so the fuzzer spends its time
 // on the package, not on the picture decoder (which has its own fuzzer).
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "package/tests/fuzz_tours.h"
 #include "player/session/tour_info.h"
 #include "player/session/tour_session.h"
 
@@ -25,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         set_view_size(s->view.buffers, 24, 16);
         return s;
     }();
-    const std::span<const std::uint8_t> bytes(data, size);
+    const auto parts = tour::package::fuzzing::split_parts(std::span(data, size));
     std::string error;
     session->firstLoad = true;
-    if (!ReadPackageBytes(*session, bytes, bytes.subspan(size / 2), {}, error)) return 0;
+    if (!ReadPackageBytes(*session, parts.program, parts.panorama_file, parts.object_file, error)) return 0;
     (void)tour_info_json(session->package);
     for (std::int32_t p = 1; p <= session->tour.count && p <= 4; ++p) {
         GoToPanorama(*session, p, 0);
