@@ -12,6 +12,7 @@
 //                             (step + frame, 1360 x 717, High quality, the
 //                             view turning) while a W-wide panorama decodes
 //                             in the background and while nothing does;
+//   AheadStart                starting decoding ahead for 200 panoramas;
 //   TourWalk/ahead            peak memory of a 200-panorama tour of
 //                             4096 x 2048 pictures walked for a minute
 //                             (hot spots, Page Up / Page Down, pauses),
@@ -332,6 +333,20 @@ void TourWalk(benchmark::State& state) {
         }
     }
 }
+// What starting decoding ahead costs the window at start-up: the decoded
+// size of every panorama, read from the 200 pictures' headers.
+void AheadStart(benchmark::State& state) {
+    const BenchTour& tour = tour_of(4096, 200);
+    TourSession session;
+    std::string error;
+    ReadPackageBytes(session, tour.bytes, {}, {}, error);
+    for (auto _ : state) {
+        start_decoding_ahead(session);
+        session.ahead.reset();
+    }
+}
+BENCHMARK(AheadStart)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(TourWalk)->ArgName("ahead")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
