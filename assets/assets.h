@@ -8,6 +8,9 @@
 //   MICO                               the default icon, MOUSE the click sound
 //   ARROWG0..ARROWG20, OBJECTG0..14    the web export's arrows and object markers (GIF)
 //   PRELOAD, START_LOGO, DELETE        the web export's loading picture, logo (JPEG), short sound
+//   NAME, TICK, TICK2, COMBO, CANCEL   the builder's interface sounds (artgen/interface_sounds.h);
+//   DELETE, CONFIG, Ok                 it also plays DELETE and the utilities' CONFIG and Ok chimes
+//   hot5 .. hotB, QL_KTX_ICON          the hot spot editor's slot pictures and the builder's icon (a PNG)
 #pragma once
 #include <cstdint>
 #include <span>

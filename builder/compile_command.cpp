@@ -1,4 +1,4 @@
-// ql_ktx compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--cd] [--test]
+// ql_ktx compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--no-about] [--cd] [--test]
 //
 // Compiles a project (its folder is the project folder) into a tour
 // program, prints every file written, and with --cd also builds the
@@ -28,6 +28,7 @@ struct CompileArgs {
     int sound_mode = 0;
     bool cd = false;
     bool test = false;
+    bool no_about = false;
 };
 
 // Parses the arguments; an empty string on success, otherwise the reason.
@@ -39,6 +40,8 @@ std::string parse(const Args& args, CompileArgs& out) {
             out.cd = true;
         } else if (a == "--test") {
             out.test = true;
+        } else if (a == "--no-about") {
+            out.no_about = true;
         } else if (a == "--sound-mode" || a.rfind("--sound-mode=", 0) == 0) {
             std::string value = a.size() > 12 ? a.substr(13) : (i + 1 < args.size() ? args[++i] : "");
             if (value != "0" && value != "1" && value != "2") return "--sound-mode takes 0, 1 or 2";
@@ -87,12 +90,13 @@ int run_and_wait(const fs::path& program) {
 
 int run_compile(const Args& args) {
     if (cli::wants_help(args)) {
-        std::cout << "Usage: ql_ktx compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--cd] [--test]\n"
+        std::cout << "Usage: ql_ktx compile PROJECT.spi [OUTPUT] [--sound-mode 0|1|2] [--no-about] [--cd] [--test]\n"
                      "Compiles the project into a tour program (default: Compiled_tour.EXE, or .SCR for\n"
                      "a screen saver, in the project's folder) with its object file and media folders.\n"
                      "  --sound-mode 0  every sound inside the program (default)\n"
                      "  --sound-mode 1  every sound in the folders SOUND and MP3 beside it\n"
                      "  --sound-mode 2  panorama sounds inside, background sounds in MP3\n"
+                     "  --no-about      the tour offers no \"About\" window\n"
                      "  --cd            also build the CD/DVD image in the folder OutputVT\n"
                      "  --test          run the compiled tour and wait for it\n";
         return cli::kOk;
@@ -108,6 +112,7 @@ int run_compile(const Args& args) {
     compiler::CompileSettings settings;
     settings.project_folder = project_folder;
     settings.sound_mode = a.sound_mode;
+    settings.about_disabled = a.no_about;
     settings.output = a.output.empty() ? compiler::default_tour_output(project_folder, project.windowSize)
                                        : compiler::tour_output_name(fs::absolute(a.output), project.windowSize);
     const std::time_t now = std::time(nullptr);

@@ -289,6 +289,7 @@ std::string write_plan(const Plan& plan, const TourProject& project, const Compi
     std::string title = project.tourTitle.str();
     if (is_blank(title)) title = default_tour_title(settings.today);
     tour.options = options_from_project(project, title, settings.sound_mode, random);
+    tour.options.about_disabled = settings.about_disabled ? 1 : 0;
 
     FileSink program(plan.program);
     if (auto e = write_tour_program(program, tour); !e.empty()) return e;

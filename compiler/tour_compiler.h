@@ -30,6 +30,7 @@ struct CompileSettings {
     std::filesystem::path output;          // the tour program to write
     std::filesystem::path project_folder;  // relative project paths are taken inside it
     int sound_mode = 0;  // 0 all inside, 1 all in folders, 2 background sounds in a folder
+    bool about_disabled = false;  // the player offers no "About" window
     std::tm today{};     // the date of a default title "Tour mm-dd-yyyy"
     std::optional<unsigned> seed;  // of the arbitrary bytes; random when unset
 };

@@ -23,6 +23,11 @@ std::filesystem::path home_folder() {
     return "/";
 }
 
+std::filesystem::path config_folder() {
+    const std::filesystem::path config = env("XDG_CONFIG_HOME");
+    return config.is_absolute() ? config : home_folder() / ".config";
+}
+
 std::filesystem::path user_programs_folder() { return home_folder() / ".local" / "opt"; }
 
 std::filesystem::path desktop_from_user_dirs(const std::string& text,

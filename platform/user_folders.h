@@ -12,6 +12,10 @@ std::filesystem::path home_folder();
 // counterpart of /opt).
 std::filesystem::path user_programs_folder();
 
+// Where a program keeps its settings: $XDG_CONFIG_HOME (when it is an
+// absolute path), else ~/.config.
+std::filesystem::path config_folder();
+
 // The user's desktop folder: XDG_DESKTOP_DIR from the environment or from
 // the user's user-dirs.dirs, else ~/Desktop when it exists; nothing when
 // there is none.

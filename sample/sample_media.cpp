@@ -134,6 +134,22 @@ art::Bytes music_loop() {
     return art::wav_mono16(s, kRate);
 }
 
+art::Bytes midi_tune() {
+    // I - vi - IV - V in C, each chord broken upwards twice per bar.
+    const int chords[][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    std::vector<art::MidiNote> notes;
+    for (int bar = 0; bar < 8; ++bar) {
+        const int* chord = chords[bar % 4];
+        const double start = bar * 2.0;
+        notes.push_back({start, 1.9, chord[0] - 12, 90});
+        for (int step = 0; step < 8; ++step) {
+            const int key = chord[step % 3] + (step >= 3 && step < 6 ? 12 : 0);
+            notes.push_back({start + step * 0.25, 0.4, key, step == 0 ? 100 : 80});
+        }
+    }
+    return art::midi_file(notes, 46);  // orchestral harp
+}
+
 art::Bytes fountain() {
     const int n = 4 * kRate;
     std::vector<std::int16_t> s(n);

@@ -22,6 +22,8 @@ art::Image draw_poster();
 // Sounds, 22,050 Hz mono: an 8-second music loop that repeats seamlessly,
 // a fountain's murmur and birdsong (4 seconds each).
 art::Bytes music_loop();
+// A 16-second MIDI tune for harp: broken chords over four bars.
+art::Bytes midi_tune();
 art::Bytes fountain();
 art::Bytes birds();
 

@@ -1,6 +1,11 @@
 #include "sample/sample_tour.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "assets/art/file_formats.h"
@@ -8,6 +13,8 @@
 #include "project/project_file.h"
 #include "sample/sample_media.h"
 #include "sample/sample_scenes.h"
+
+extern char** environ;
 
 namespace tour::sample {
 
@@ -48,6 +55,7 @@ SamplePanorama courtyard_panorama() {
     SamplePanorama p;
     p.file = "courtyard.jpg";
     p.sound = "fountain.wav";
+    p.movie = "courtyard.avi";
     p.info = "The courtyard. The boards N, E, S and W stand in the four directions.\n"
              "The house's door leads back to the hall.";
     p.map_x = 330, p.map_y = 380;
@@ -82,6 +90,7 @@ int preview_y(int row, int height) { return int(std::lround(row * 420.0 / height
 void fill_panorama(project::PanoramaItem& row, const SamplePanorama& p, const fs::path& folder, int width) {
     const int height = width / 2;
     if (!p.sound.empty()) row.soundFile.set((folder / "WAV" / p.sound).string());
+    if (!p.movie.empty() && fs::exists(folder / "AVI" / p.movie)) row.videoFile.set((folder / "AVI" / p.movie).string());
     row.initialYaw = p.initial_yaw;
     row.infoText.set(p.info);
     row.mapPoint = project::MapPoint::at(std::uint16_t(p.map_x), std::uint16_t(p.map_y));
@@ -134,8 +143,50 @@ project::TourProject sample_project(const fs::path& folder, int width) {
         if (!t.add_panorama((folder / "QLF" / p.file).string())) throw std::runtime_error("cannot add " + p.file);
         fill_panorama(t.panorama(t.panoramaCount()), p, folder, width);
     }
-    t.add_background_sound((folder / "BGSOUND" / "music.wav").string());
+    // The background tracks: MP3 (when an encoder was at hand) and MIDI.
+    for (const char* track : {"music.mp3", "tune.mid"})
+        if (fs::exists(folder / "BGSOUND" / track)) t.add_background_sound((folder / "BGSOUND" / track).string());
     return t;
+}
+
+// Runs a program found on the PATH and waits for it; false when it could
+// not run or failed.
+bool run_tool(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return started && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The sounds of all three kinds and the courtyard's movie. The MP3 is
+// encoded by lame and the movie made by ffmpeg; without them the tour
+// goes without (and says so).
+void write_sample_media(const fs::path& folder) {
+    art::write_file((folder / "WAV" / "fountain.wav").string(), fountain());
+    art::write_file((folder / "WAV" / "birds.wav").string(), birds());
+    art::write_file((folder / "BGSOUND" / "tune.mid").string(), midi_tune());
+    const fs::path wave = folder / "BGSOUND" / "music.wav";
+    art::write_file(wave.string(), music_loop());
+    if (!run_tool({"lame", "--quiet", "-b", "96", wave.string(), (folder / "BGSOUND" / "music.mp3").string()}))
+        std::fprintf(stderr, "sampletour: lame is missing: the sample has no MP3 track\n");
+    fs::remove(wave);
+    const fs::path movie = folder / "AVI" / "courtyard.avi";
+    if (!run_tool({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=480x270:rate=25:duration=3",
+                   "-f", "lavfi", "-i", "sine=frequency=660:duration=3", "-c:v", "mpeg4", "-q:v", "4", "-c:a",
+                   "pcm_s16le", "-shortest", movie.string()})) {
+        std::fprintf(stderr, "sampletour: ffmpeg is missing: the sample has no movie\n");
+        return;
+    }
+    // A compiled tour finds its movies beside itself.
+    fs::copy_file(movie, folder / movie.filename(), fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
@@ -158,7 +209,7 @@ void write_sample_panorama(const fs::path& file, int index, int width) {
 
 fs::path write_sample_tour(const fs::path& folder, int width) {
     check_width(width);
-    for (const char* sub : {"QLF", "WAV", "MAP", "OBJ", "BGSOUND"}) fs::create_directories(folder / sub);
+    for (const char* sub : {"QLF", "WAV", "MAP", "OBJ", "BGSOUND", "AVI"}) fs::create_directories(folder / sub);
     const auto& panoramas = sample_panoramas();
     std::vector<MapMark> marks;
     for (std::size_t i = 0; i < panoramas.size(); ++i) {
@@ -169,7 +220,7 @@ fs::path write_sample_tour(const fs::path& folder, int width) {
     art::write_jpeg((folder / "OBJ" / "poster.jpg").string(), draw_poster(), 90);
     art::write_file((folder / "WAV" / "fountain.wav").string(), fountain());
     art::write_file((folder / "WAV" / "birds.wav").string(), birds());
-    art::write_file((folder / "BGSOUND" / "music.wav").string(), music_loop());
+    write_sample_media(folder);
     const fs::path spi = folder / "sample.spi";
     const std::string error = project::ProjectWriter(sample_project(folder, width)).save(spi);
     if (!error.empty()) throw std::runtime_error(error);

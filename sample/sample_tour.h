@@ -50,6 +50,7 @@ struct SampleMoviePoint {
 struct SamplePanorama {
     std::string file;  // in QLF/
     std::string sound;  // in WAV/, empty for none
+    std::string movie;  // in AVI/ (and beside the tour), empty for none
     int initial_yaw = 0;
     std::string info;
     int map_x = 0, map_y = 0;

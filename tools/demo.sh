@@ -8,8 +8,9 @@ bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)"
 
-# The sample tour (four 4096 x 2048 panoramas, map, sounds, a picture
-# object and the project), made again whenever its generator changed.
+# The sample tour (four 4096 x 2048 panoramas, map, WAVE sounds, an MP3
+# and a MIDI track, a movie, a picture object and the project), made again
+# whenever its generator changed.
 sample=build/sample
 if [ ! -f "$sample/sample.spi" ] || [ build/bin/sampletour -nt "$sample/sample.spi" ]; then
   build/bin/sampletour "$sample" --width 4096 >/dev/null
@@ -59,14 +60,50 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 shots="$(pwd)/build/demo"
 mkdir -p "$shots"
+rm -f "$shots/tour-movie.seen" "$shots/tour-sound.raw"
 grab="$(pwd)/build/bin/screengrab"
+# Without a sound card the tour's sound goes to a file (SDL's disk driver):
+# raw 16-bit stereo at 44.1 kHz.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/tour-sound.raw"
 export tour grab shots
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   cd "$(dirname "$tour")"
   "$tour" 1 & pid=$!
-  sleep 6
+  # Waits (at most $2 tenths of a second) until xdotool finds a window by $1.
+  find_window() {
+    for _ in $(seq 1 "$2"); do
+      found=$(xdotool search $1 2>/dev/null | head -n 1) || true
+      [ -n "$found" ] && { echo "$found"; return 0; }
+      sleep 0.1
+    done
+    return 1
+  }
+  # The tour window appears once the first panorama is ready: however long
+  # that takes on a busy machine, keys are sent only to a window that is there.
+  win=$(find_window "--onlyvisible --name ^Virtual.Tour$" 1200) || true
+  sleep 2
   "$grab" "$shots/tour-start.png"
+  if [ -n "$win" ]; then
+    # Page Up twice: on to the courtyard, whose movie plays as it is reached
+    # (the second key waits in the queue while the gallery loads).
+    xdotool windowfocus "$win" 2>/dev/null || true
+    xdotool key Prior; sleep 1; xdotool key Prior
+    # The movie is drawn by libmpv in a window of its own inside the tour.
+    if find_window "--class mpv" 600 >/dev/null; then
+      echo "movie" > "$shots/tour-movie.seen"
+      sleep 0.5
+    fi
+    "$grab" "$shots/tour-movie.png"
+    sleep 3
+  fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 ' 2>/dev/null
-echo "No display: the tour ran under Xvfb. Screenshot: $shots/tour-start.png"
+seconds=$(( $(stat -c %s "$shots/tour-sound.raw" 2>/dev/null || echo 0) / 176400 ))
+echo "No display: the tour ran under Xvfb. Screenshots: $shots/tour-start.png, $shots/tour-movie.png"
+if [ -f "$shots/tour-movie.seen" ]; then
+  echo "The courtyard's movie played (screenshot taken while it ran)."
+else
+  echo "The courtyard's movie was not seen within a minute."
+fi
+echo "Its sound (background music, panorama sounds, the movie's own sound excepted): $seconds s in $shots/tour-sound.raw"

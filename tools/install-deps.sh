@@ -11,10 +11,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libturbojpeg0-dev libjpeg62-turbo-dev libjpeg-turbo-progs libgif-dev
   libpng-dev
-  libsdl2-mixer-dev libmpv-dev
+  libsdl2-mixer-dev libmpv-dev timgm6mb-soundfont lame ffmpeg
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  xvfb xauth libxcb-cursor0 fonts-dejavu-core
+  libxcb1-dev xvfb xauth x11-utils xdotool libxcb-cursor0 fonts-dejavu-core
   chromium
   "$@"
 )

@@ -1,5 +1,6 @@
 #include "assets/art/file_formats.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -146,6 +147,60 @@ Bytes wav_mono16(std::span<const std::int16_t> samples, int rate) {
     put_text(b, "data");
     put32(b, data);
     for (std::int16_t s : samples) put16(b, std::uint16_t(s));
+    return b;
+}
+
+namespace {
+
+void put_be(Bytes& b, std::uint32_t v, int bytes) {
+    for (int k = bytes - 1; k >= 0; --k) b.push_back(std::uint8_t(v >> (8 * k)));
+}
+
+void put_delta(Bytes& b, std::uint32_t ticks) {
+    std::uint8_t groups[5];
+    int n = 0;
+    do {
+        groups[n++] = std::uint8_t(ticks & 0x7F);
+        ticks >>= 7;
+    } while (ticks);
+    while (n-- > 0) b.push_back(std::uint8_t(groups[n] | (n ? 0x80 : 0)));
+}
+
+}  // namespace
+
+Bytes midi_file(std::span<const MidiNote> notes, int program) {
+    constexpr double kTicksPerSecond = 960;  // 480 a quarter at 120 beats a minute
+    struct Event {
+        std::uint32_t tick;
+        std::uint8_t status, key, velocity;
+    };
+    std::vector<Event> events;
+    for (const MidiNote& n : notes) {
+        const auto on = std::uint32_t(n.start * kTicksPerSecond + 0.5);
+        const auto off = std::uint32_t((n.start + n.length) * kTicksPerSecond + 0.5);
+        events.push_back({on, 0x90, std::uint8_t(n.key & 0x7F), std::uint8_t(n.velocity & 0x7F)});
+        events.push_back({off, 0x80, std::uint8_t(n.key & 0x7F), 0});
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.tick < b.tick; });
+
+    Bytes track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, std::uint8_t(program & 0x7F)};
+    std::uint32_t now = 0;
+    for (const Event& e : events) {
+        put_delta(track, e.tick - now);
+        now = e.tick;
+        track.insert(track.end(), {e.status, e.key, e.velocity});
+    }
+    track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+
+    Bytes b;
+    put_text(b, "MThd");
+    put_be(b, 6, 4);
+    put_be(b, 0, 2);
+    put_be(b, 1, 2);
+    put_be(b, 480, 2);
+    put_text(b, "MTrk");
+    put_be(b, std::uint32_t(track.size()), 4);
+    b.insert(b.end(), track.begin(), track.end());
     return b;
 }
 

@@ -16,6 +16,11 @@
 //   is exactly 4,286 bytes.
 // WAVE: "RIFF" size "WAVE", "fmt " chunk of 16 bytes (PCM, mono, rate,
 //   16 bits), "data" chunk. 44 bytes of header.
+// MIDI (standard MIDI file, format 0): "MThd", length 6, format 0, one
+//   track, 480 ticks a quarter note; "MTrk", length, then events with
+//   variable-length delta times (7 bits a byte, high bit = more follow):
+//   tempo 120 beats a minute (meta FF 51), program change, note on and
+//   off, end of track (meta FF 2F). Big-endian throughout.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -47,6 +52,17 @@ Bytes ico(const IconImage& img);
 Bytes cur(const IconImage& img, int hot_x, int hot_y);
 
 Bytes wav_mono16(std::span<const std::int16_t> samples, int rate);
+
+// A note of a MIDI file: start and length in seconds, key (60 = middle C)
+// and velocity 1..127.
+struct MidiNote {
+    double start = 0;
+    double length = 0.5;
+    int key = 60;
+    int velocity = 100;
+};
+// One channel of General MIDI instrument `program` (0 = piano) playing the notes.
+Bytes midi_file(std::span<const MidiNote> notes, int program);
 
 // Writes bytes to `path`, replacing the file; throws std::runtime_error.
 void write_file(const std::string& path, std::span<const std::uint8_t> bytes);

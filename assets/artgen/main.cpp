@@ -13,8 +13,11 @@
 
 #include "assets/art/file_formats.h"
 #include "assets/art/jpeg_file.h"
+#include "assets/art/png_file.h"
+#include "assets/artgen/builder_art.h"
 #include "assets/artgen/buttons.h"
 #include "assets/artgen/chimes.h"
+#include "assets/artgen/interface_sounds.h"
 #include "assets/artgen/click_sound.h"
 #include "assets/artgen/markers.h"
 #include "assets/artgen/pointers.h"
@@ -78,6 +81,13 @@ void write_pointers_icon_and_sound(const std::string& dir) {
     tour::art::write_file(dir + "/OK.wav", tour::artgen::draw_ok_sound());
 }
 
+void write_builder_art(const std::string& dir) {
+    using namespace tour::artgen;
+    for (const auto& s : draw_interface_sounds()) tour::art::write_file(dir + "/" + s.name + ".wav", s.bytes);
+    for (const auto& b : draw_slot_badges()) tour::art::write_file(dir + "/" + b.name + ".bmp", b.bytes);
+    tour::art::write_png(dir + "/ql_ktx.png", kBuilderIconSize, kBuilderIconSize, draw_builder_icon());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +102,7 @@ int main(int argc, char** argv) {
         write_markers(dir);
         write_pointers_icon_and_sound(dir);
         tour::artgen::write_web_files(dir);
+        write_builder_art(dir);
         write_skins(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());

@@ -6,7 +6,7 @@
 //   OBJECTG0..OBJECTG14 the object markers as 52 x 52 GIF pictures
 //   PRELOAD             the tour's loading picture (JPEG, 400 x 200)
 //   START_LOGO          the start logo (JPEG, 300 x 100)
-//   DELETE              a very short, quiet WAVE sound
+//   DELETE              a very short, quiet WAVE sound (also the builder's delete sound)
 #pragma once
 #include <string>
 

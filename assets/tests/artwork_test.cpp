@@ -229,4 +229,37 @@ TEST(Artwork, ButtonsAreRoundKnobsWithTransparentCorners) {
     EXPECT_EQ(decoded->width, 32);
 }
 
+TEST(Artwork, InterfaceSoundsAreShortDistinctWaves) {
+    std::set<std::string> seen;
+    for (const char* name : {"NAME", "DELETE", "TICK", "TICK2", "CONFIG", "COMBO", "Ok", "CANCEL"}) {
+        const auto wav = find(name);
+        ASSERT_GT(wav.size(), 44u) << name;
+        EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+        EXPECT_EQ(le16(wav, 22), 1) << name << " is mono";
+        EXPECT_EQ(le16(wav, 34), 16);
+        const double ms = 1000.0 * le32(wav, 40) / le32(wav, 28);
+        EXPECT_GE(ms, 40) << name;
+        EXPECT_LE(ms, 400) << name;
+        // Silent at both ends, so nothing clicks.
+        const auto sample = [&](std::size_t i) { return std::int16_t(le16(wav, 44 + 2 * i)); };
+        EXPECT_EQ(sample(0), 0) << name;
+        EXPECT_LT(std::abs(sample(le32(wav, 40) / 2 - 1)), 200) << name;
+        EXPECT_TRUE(seen.insert(std::string(wav.begin() + 44, wav.end())).second) << name << " repeats";
+    }
+    EXPECT_LT(le32(find("TICK"), 40) / 44.1, 100.0) << "the exit waits for the tick: it is short";
+}
+
+TEST(Artwork, TheSlotPicturesAreSevenDistinctTiles) {
+    std::set<std::string> seen;
+    for (const char* name : {"hot5", "hot6", "hot7", "hot8", "hot9", "hotA", "hotB"}) {
+        const auto bmp = find(name);
+        ASSERT_EQ(bmp.size(), 14u + 108u + 24u * 24u * 4u) << name;
+        EXPECT_EQ(le32(bmp, 18), 24u);
+        EXPECT_TRUE(seen.insert(std::string(bmp.begin(), bmp.end())).second) << name;
+    }
+    const auto icon = find("QL_KTX_ICON");
+    ASSERT_GT(icon.size(), 1000u);
+    EXPECT_EQ(std::string(icon.begin() + 1, icon.begin() + 4), "PNG");
+}
+
 }  // namespace

@@ -62,11 +62,12 @@ TEST_F(CompileCommand, CompilesIntoTheProjectFolderByDefault) {
 
 TEST_F(CompileCommand, OutputNameAndSoundMode) {
     auto r = run_program(QL_KTX, {"compile", spi.string(), (dir / "out" / "mytour").string(),
-                                  "--sound-mode", "1"});
+                                  "--sound-mode", "1", "--no-about"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     tour::package::PackageReader tour;
     ASSERT_EQ(tour.open(dir / "out" / "mytour.exe"), "");
     EXPECT_EQ(tour.options().sound_mode, 1);
+    EXPECT_EQ(tour.options().about_disabled, 1);
     EXPECT_TRUE(fs::is_directory(dir / "out" / "SOUND"));
 }
 

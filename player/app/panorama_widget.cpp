@@ -27,7 +27,7 @@ void PanoramaWidget::request_frame() {
 
 void PanoramaWidget::sync() {
     if (controller_.take_frame_request()) request_frame();
-    setCursor(pointers_.shape(controller_.pointer_shape()));
+    setCursor(pointerHidden_ ? QCursor(Qt::BlankCursor) : pointers_.shape(controller_.pointer_shape()));
     const std::string& text = controller_.hover_label();
     if (text.empty()) {
         label_->hide();

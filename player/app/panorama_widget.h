@@ -21,6 +21,8 @@ public:
     void request_frame();
     // Takes the controller's frame request, the pointer shape and the label.
     void sync();
+    // A screen-saver run hides the pointer whatever it is over.
+    void hide_pointer() { pointerHidden_ = true; setCursor(Qt::BlankCursor); }
 
 Q_SIGNALS:
     void frameRendered(const tour::player::FrameResult& result);
@@ -44,6 +46,7 @@ private:
     QLabel* label_;
     bool framePending_ = true;
     int wheel_ = 0;
+    bool pointerHidden_ = false;
 };
 
 }  // namespace tour::player

@@ -1,16 +1,22 @@
 #include "player/app/viewer_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QThread>
 #include <QVBoxLayout>
 #include <chrono>
 #include <random>
 
+#include "platform/video/video_widget.h"
+#include "player/behaviour/tour_folder.h"
 #include "player/session/tour_content.h"
 
 namespace tour::player {
@@ -90,6 +96,7 @@ ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, s
         });
         bar->addWidget(button);
     }
+    add_sound_controls(bar);
     column->addLayout(bar);
 
     auto* status = new QHBoxLayout;
@@ -112,8 +119,188 @@ ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, s
         if (r.zoomText) zoom_->setText(QString::fromStdString(*r.zoomText));
     });
     connect(&stepTimer_, &QTimer::timeout, this, &ViewerWindow::step);
-    connect(&mainTimer_, &QTimer::timeout, this, &ViewerWindow::update_status);
+    connect(&mainTimer_, &QTimer::timeout, this, &ViewerWindow::watch);
     add_keys();
+}
+
+void ViewerWindow::add_sound_controls(QBoxLayout* bar) {
+    soundButton_ = new QPushButton("Sound ON/OFF", this);
+    soundButton_->setObjectName("sound441");
+    soundButton_->setFocusPolicy(Qt::NoFocus);
+    soundButton_->setCheckable(true);
+    soundButton_->setChecked(true);
+    soundButton_->setEnabled(false);
+    connect(soundButton_, &QPushButton::clicked, this, &ViewerWindow::toggle_sound);
+    bar->addWidget(soundButton_);
+    // Position 1, the loudest, at the top.
+    volume_ = new QSlider(Qt::Vertical, this);
+    volume_->setObjectName("volume3582");
+    volume_->setFocusPolicy(Qt::NoFocus);
+    volume_->setRange(kSliderTop, kSliderBottom);
+    volume_->setInvertedAppearance(true);
+    volume_->setInvertedControls(true);
+    volume_->setPageStep(1);
+    volume_->setFixedHeight(48);
+    volume_->setEnabled(false);
+    connect(volume_, &QSlider::valueChanged, this, [this](int position) {
+        if (sound_) sound_->slider_moved(position);
+    });
+    bar->addWidget(volume_);
+}
+
+void ViewerWindow::enable_sound(platform::MediaControl& media, const std::filesystem::path& tourFolder) {
+    tourFolder_ = tourFolder;
+    media_ = &media;
+    const package::TourOptions& o = session_.package.options();
+    SoundSettings settings;
+    settings.soundMode = o.sound_mode;
+    settings.volume = o.VOL;
+    settings.preview = screen_ == ScreenMode::Preview;
+    settings.tourFolder = tourFolder;
+    std::vector<BackgroundTrack> tracks;
+    if (o.sound_mode == 0)
+        for (auto bytes : session_.package.background_sounds()) tracks.push_back({bytes, {}});
+    else
+        for (const auto& file : session_.backgroundSounds) tracks.push_back({{}, file});
+    sound_ = std::make_unique<TourSound>(
+        media, settings, std::move(tracks),
+        [](int count) { return 1 + static_cast<int>(random_unit() * count) % count; },
+        [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); },
+        [] { QCoreApplication::processEvents(); },
+        [this](int ms, std::function<void()> action) { QTimer::singleShot(ms, this, std::move(action)); });
+    soundButton_->setEnabled(true);
+    volume_->setEnabled(true);
+    const QSignalBlocker block(volume_);
+    volume_->setValue(std::clamp(sound_->slider_position(), kSliderTop, kSliderBottom));
+}
+
+void ViewerWindow::set_screen_mode(ScreenMode mode) {
+    screen_ = mode;
+    if (mode == ScreenMode::Window) return;
+    // The view alone, filling the window.
+    for (QWidget* w : {static_cast<QWidget*>(list_), static_cast<QWidget*>(soundButton_),
+                       static_cast<QWidget*>(volume_), static_cast<QWidget*>(mode_), static_cast<QWidget*>(panorama_),
+                       static_cast<QWidget*>(tour_), static_cast<QWidget*>(zoom_), static_cast<QWidget*>(quality_)})
+        w->hide();
+    for (QPushButton* b : centralWidget()->findChildren<QPushButton*>()) b->hide();
+    centralWidget()->layout()->setContentsMargins(0, 0, 0, 0);
+    centralWidget()->layout()->setSpacing(0);
+    view_->setMinimumSize(1, 1);
+    view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    static_cast<QBoxLayout*>(centralWidget()->layout())->setStretchFactor(view_, 1);
+    centralWidget()->layout()->setAlignment(view_, Qt::Alignment());
+    if (mode == ScreenMode::Saver) {
+        view_->setMouseTracking(true);
+        setMouseTracking(true);
+    }
+    // Every input of the program passes here first.
+    qApp->installEventFilter(this);
+}
+
+bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (screen_ != ScreenMode::Window && saver_input(event)) return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A screen saver ends on user input; a preview ignores the mouse.
+bool ViewerWindow::saver_input(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseMove:
+            if (screen_ == ScreenMode::Saver) {
+                if (saverMouse_.moved()) close();
+                view_->hide_pointer();
+                setCursor(Qt::BlankCursor);
+            }
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            if (screen_ == ScreenMode::Saver) close();
+            return true;
+        case QEvent::KeyPress:
+            if (screen_ == ScreenMode::Saver) close();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ViewerWindow::toggle_sound() {
+    if (!sound_) return;
+    const bool muted = sound_->toggle();
+    soundButton_->setChecked(!muted);
+    if (video_) {
+        if (muted) videoVolume_ = video_->volume();
+        video_->set_volume(muted ? 0 : videoVolume_);
+    }
+}
+
+void ViewerWindow::watch() {
+    update_status();
+    if (sound_) sound_->poll();
+    if (video_ && media_) video_->set_output_gain(media_->output_gain());
+}
+
+void ViewerWindow::show_for_mode(bool embedded) {
+    if (screen_ != ScreenMode::Saver || embedded) {
+        show();
+        return;
+    }
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Placed over the whole screen first: without a window manager the
+    // full-screen request alone changes nothing.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    showFullScreen();
+}
+
+void ViewerWindow::finish() {
+    stepTimer_.stop();
+    mainTimer_.stop();
+    if (sound_) sound_->exit();
+}
+
+void ViewerWindow::play_video(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (video_ || !std::filesystem::is_regular_file(file, ec)) return;
+    const StepPause pause(stepTimer_);
+    if (sound_) sound_->video_starting();
+    pause_ms(100);
+    controller_.set_movie_running(true);
+    platform::VideoWidget video(view_->parentWidget(),
+                                screen_ == ScreenMode::Preview ? platform::VideoWidget::Sound::None
+                                                               : platform::VideoWidget::Sound::Output);
+    video_ = &video;
+    video.setObjectName("video");
+    video.setGeometry(view_->geometry());
+    // The movie's sound goes through libmpv, not the mixer: it takes the
+    // program's output gain from there, and the 200 ms watch keeps it.
+    if (media_) video.set_output_gain(media_->output_gain());
+    if (sound_ && sound_->muted()) video.set_volume(0);
+    video.show();
+    video.setCursor(pointers_.wait());
+    QEventLoop loop;
+    connect(&video, &platform::VideoWidget::finished, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (video.play(QString::fromStdString(file.string())) && isVisible()) loop.exec();
+    video_ = nullptr;
+    pause_ms(20);
+    controller_.set_movie_running(false);
+    // A window closed during the movie stays silent: the music would only
+    // start to be faded out again at once.
+    if (sound_ && isVisible()) sound_->video_ended();
+}
+
+void ViewerWindow::closeEvent(QCloseEvent* event) {
+    // A movie playing ends before its window goes (play_video returns):
+    // libmpv must not go on drawing into a window that is no longer shown.
+    stop_media();
+    QMainWindow::closeEvent(event);
+}
+
+void ViewerWindow::stop_media() {
+    if (video_) video_->stop();
 }
 
 void ViewerWindow::start(const std::string& statusText) {
@@ -125,6 +312,7 @@ void ViewerWindow::start(const std::string& statusText) {
     update_status();
     stepTimer_.start(20);
     mainTimer_.start(200);
+    if (sound_) sound_->panorama_shown(session_.panorama.sound);
 }
 
 void ViewerWindow::add_keys() {
@@ -192,7 +380,11 @@ void ViewerWindow::go_to_panorama(int p, int yaw) {
     setCursor(pointers_.wait());
     view_->setCursor(pointers_.wait());
     lastLoad_ = {p, yaw};
-    panorama_changed(GoToPanorama(session_, p, yaw));
+    const std::string status = GoToPanorama(session_, p, yaw);
+    // The panorama's movie plays as it is reached, before its sound starts.
+    if (!session_.panorama.movie.empty()) play_video(tour_file(tourFolder_, session_.panorama.movie));
+    panorama_changed(status);
+    if (sound_ && isVisible()) sound_->panorama_shown(session_.panorama.sound);
     unsetCursor();
 }
 

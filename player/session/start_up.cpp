@@ -19,9 +19,14 @@ bool loading_window_wanted(const std::filesystem::path& program) {
 }
 
 Preparation prepare_tour(TourSession& session, const std::filesystem::path& program,
-                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight) {
+                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight,
+                         bool saver) {
     Preparation prep;
     if (!ReadPackage(session, program, prep.error)) return prep;
+    if (saver) {
+        session.tour.windowMode = 2;
+        session.tour.screenSaver = true;
+    }
     int skinWidth = 0;
     if (session.decode) skinWidth = session.decode(session.package.skin()).width;
     prep.layout = skin_layout(skinWidth);

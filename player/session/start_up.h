@@ -22,8 +22,10 @@ struct Preparation {
 
 // Reads the tour at `program` into the session, takes the skin's layout,
 // sets the view size for the desktop and loads the start panorama named
-// by the command line.
+// by the command line. `saver`: a screen-saver run, whose view fills the
+// screen (or the window it is shown in).
 Preparation prepare_tour(TourSession& session, const std::filesystem::path& program,
-                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight);
+                         const std::vector<std::string>& args, int desktopWidth, int desktopHeight,
+                         bool saver = false);
 
 }  // namespace tour::player

@@ -167,9 +167,13 @@ TEST(SampleTour, WritesPicturesSoundsAndAProjectThatReadsBack) {
     EXPECT_EQ(objects, 1);
     EXPECT_EQ(jpeg_size(read_all(tour::project::native_path(project.mapImageFile.str(), dir))),
               std::make_pair(800, 600));
-    ASSERT_EQ(project.backgroundSoundCount(), 1);
-    const auto music = read_all(tour::project::native_path(project.backgroundSounds()[0].str(), dir));
-    EXPECT_EQ(music.size(), 44u + 8u * 22050u * 2u);
+    // An MP3 track (lame) and a MIDI track.
+    ASSERT_EQ(project.backgroundSoundCount(), 2);
+    const auto mp3 = read_all(tour::project::native_path(project.backgroundSounds()[0].str(), dir));
+    const auto midi = read_all(tour::project::native_path(project.backgroundSounds()[1].str(), dir));
+    ASSERT_GT(mp3.size(), 10000u);
+    ASSERT_GT(midi.size(), 14u);
+    EXPECT_EQ(std::string(midi.begin(), midi.begin() + 4), "MThd");
     fs::remove_all(dir);
 }
 

@@ -1,0 +1,97 @@
+// The builder window and its hot spot editor on a real X server, with the
+// sample project loaded: screenshots of what the author sees, kept in the
+// build folder (screenshots/ql_ktx.png, screenshots/ql_ktx_hot_spot_editor.png).
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "sample/sample_tour.h"
+#include "builder/app/hot_spot_editor_dialog.h"
+#include "builder/app/preview_widget.h"
+#include "window_fixture.h"
+
+namespace tour::builder {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+QImage screenshot(QWidget& window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void save(const QImage& shot, const char* name) {
+    fs::create_directories(fs::path(TOUR_BINARY_DIR) / "screenshots");
+    shot.save(QString(TOUR_BINARY_DIR) + "/screenshots/" + name);
+}
+
+int colours_in(const QImage& image, QRect area) {
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+TEST(BuilderWindowScreenshot, TheMainWindowWithTheSampleProjectAndTheHotSpotEditor) {
+    ScratchFolder dir;
+    const fs::path project = sample::write_sample_tour(dir / "sample", 1024);
+    WindowFixture f(dir / "sample");
+    BuilderWindow& window = *f.window;
+    window.open_project_file(project);
+    ASSERT_EQ(window.controls().panoramaList->count(), 4);
+    window.controls().panoramaList->setCurrentRow(1);  // the gallery, with its poster
+    window.show();
+    window.raise();
+
+    const QImage shot = screenshot(window);
+    save(shot, "ql_ktx.png");
+    EXPECT_GE(shot.width(), 1300);
+    EXPECT_LE(shot.width(), 1500);
+    EXPECT_LE(shot.height(), 900) << "the window fits a 1600 x 900 screen";
+    // The preview shows the panorama, not an empty frame.
+    const QRect preview(window.controls().preview->mapTo(&window, QPoint(0, 0)), QSize(840, 420));
+    EXPECT_GT(colours_in(shot, preview), 2000);
+    // The skin preview shows the chosen skin.
+    const QRect skin(window.controls().skinPreview->mapTo(&window, QPoint(0, 0)), QSize(200, 131));
+    EXPECT_GT(colours_in(shot, skin.adjusted(4, 4, -4, -4)), 200);
+
+    // The hot spot editor, opened by a right click where a hot spot may go.
+    QImage editor_shot;
+    window.beforeDialog = [&](QDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            auto& editor = static_cast<HotSpotEditorDialog&>(dialog);
+            editor.target_list()->setCurrentRow(2);
+            QTest::mouseClick(editor.strip(), Qt::LeftButton, {}, QPoint(520, 150));
+            editor_shot = screenshot(dialog);
+            dialog.accept();
+        });
+    };
+    std::optional<QPoint> click;
+    for (int x = 40; x < 800 && !click; x += 20)
+        if (f.model.hot_spot_click(x, 210)) click = QPoint(x, 210);
+    ASSERT_TRUE(click);
+    QTest::mouseClick(window.controls().preview, Qt::RightButton, {}, *click);
+    ASSERT_FALSE(editor_shot.isNull());
+    save(editor_shot, "ql_ktx_hot_spot_editor.png");
+    EXPECT_EQ(editor_shot.width(), 840);
+    EXPECT_GT(colours_in(editor_shot, QRect(0, 0, 840, 300)), 1500) << "the strip shows the panorama";
+}
+
+}  // namespace
+}  // namespace tour::builder

@@ -1,0 +1,19 @@
+#include "builder/editing/feedback.h"
+
+namespace tour::builder {
+
+std::string_view cue_resource(Cue cue) {
+    switch (cue) {
+        case Cue::Name: return "NAME";
+        case Cue::Mouse: return "MOUSE";
+        case Cue::Delete: return "DELETE";
+        case Cue::Tick: return "TICK";
+        case Cue::Tick2: return "TICK2";
+        case Cue::Config: return "CONFIG";
+        case Cue::Combo: return "COMBO";
+        case Cue::Ok: break;
+    }
+    return "Ok";
+}
+
+}  // namespace tour::builder
