@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "player/render/render_frame.h"
 #include "player/render/source_image.h"
 #include "player/session/tour_map_picture.h"
+#include "player/session/decode_ahead.h"
 
 namespace tour::player {
 
@@ -62,6 +64,9 @@ struct TourSession {
     bool busy = false;      // toolbar handlers ignore clicks while set
     bool enlarged = false;  // the window's enlarged full-size state
     bool titleInfoDue = false;  // the first load found title information to show
+    // Decodes the likely next panoramas in the background; none: every
+    // jump decodes its own picture. Last, so that it stops first.
+    std::unique_ptr<DecodeAhead> ahead;
 };
 
 // Reads the tour-wide data of the tour program at `program`. Returns 1 on
@@ -75,10 +80,15 @@ int ReadPackageBytes(TourSession& session, std::span<const std::uint8_t> program
                      std::span<const std::uint8_t> panoramaFile, std::span<const std::uint8_t> objectFile,
                      std::string& error);
 
+// Starts decoding ahead for the tour the session has read: up to
+// `options.panoramas` pictures besides the one shown (0: none).
+void start_decoding_ahead(TourSession& session, const AheadOptions& options = {});
+
 // Loads panorama p: picture, text, sound, hot spots, start yaw (yaw 0
 // means the stored start yaw), movie name, then the renderer set-up with
-// the fade from the last frame. A picture that does not decode keeps the
-// previous one. Called only by GoToPanorama.
+// the fade from the last frame. The picture comes from decoding ahead when
+// the session has it, else from `decode`. A picture that does not decode
+// keeps the previous one. Called only by GoToPanorama.
 void LoadPanorama(TourSession& session, std::int32_t p, std::int32_t yaw);
 
 // The single entry for a change of panorama: p is clamped to 1..N. Returns

@@ -132,6 +132,7 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
     ASSERT_EQ(prep.error, "");
+    start_decoding_ahead(session);
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
                    load_masks("arrow", 21), load_masks("object", 15));
     w.start(prep.status);
@@ -202,7 +203,15 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     QTest::qWait(200);
     EXPECT_EQ(w.controller().hover(), kHoverHotSpot);
     EXPECT_EQ(w.view().cursor().shape(), Qt::BitmapCursor);  // the hand "CURH"
+    // The pointer rests on the hot spot: its target is decoded ahead, and
+    // the click takes it.
+    const auto cached = [&] {
+        const std::vector<int> c = session.ahead->contents().cached;
+        return std::find(c.begin(), c.end(), 3) != c.end();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(cached, 20000));
     QTest::mouseClick(&w.view(), Qt::RightButton, {}, QPoint(spot.x, spot.y));
+    EXPECT_FALSE(cached());
     QTest::qWait(1200);
     EXPECT_EQ(session.panorama.number, 3);
     EXPECT_EQ(session.view.view.yaw, 90.0f);
