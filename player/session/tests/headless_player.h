@@ -30,7 +30,7 @@ struct HeadlessPlayer : TourHost {
         set_view_size(s.view.buffers, width, height);
         if (!ReadPackageBytes(s, bytes, {}, {}, error)) return;
         ctl.emplace(s.view.view, *this, tour_settings(s), [this] { return now; }, [] { return 0.5; });
-        ctl->set_masks(load_masks("arrow", 21), load_masks("object", 15));
+        ctl->set_masks(arrow_masks(), object_masks());
         ctl->set_view_size(width, height);
         ctl->set_display_size(width, height);
         go_to_panorama(1, 0);
