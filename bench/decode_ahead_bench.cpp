@@ -338,8 +338,10 @@ void TourWalk(benchmark::State& state) {
 void AheadStart(benchmark::State& state) {
     const BenchTour& tour = tour_of(4096, 200);
     TourSession session;
-    std::string error;
-    ReadPackageBytes(session, tour.bytes, {}, {}, error);
+    if (!read_package_bytes(session, tour.bytes, {}, {}).ok()) {
+        state.SkipWithError("the benchmark tour does not read");
+        return;
+    }
     for (auto _ : state) {
         start_decoding_ahead(session);
         session.ahead.reset();

@@ -28,7 +28,11 @@ struct HeadlessPlayer : TourHost {
                    std::optional<AheadOptions> ahead) {
         s.decode = decode_panorama;
         set_view_size(s.view.buffers, width, height);
-        if (!ReadPackageBytes(s, bytes, {}, {}, error)) return;
+        const PackageRead read = read_package_bytes(s, bytes, {}, {});
+        if (!read.ok()) {
+            error = read.message;
+            return;
+        }
         ctl.emplace(s.view.view, *this, tour_settings(s), [this] { return now; }, [] { return 0.5; });
         ctl->set_masks(arrow_masks(), object_masks());
         ctl->set_view_size(width, height);
