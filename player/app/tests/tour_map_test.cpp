@@ -52,7 +52,7 @@ struct Player {
     explicit Player(const fs::path& program) {
         session.decode = decode_panorama;
         prep = prepare_tour(session, program, {}, 1600, 1200);
-        ASSERT_TRUE(prep.read.ok()) << prep.read.message;
+        EXPECT_TRUE(prep.read.ok()) << prep.read.message;
         window = std::make_unique<ViewerWindow>(session, tour_settings(session), arrow_masks(),
                                                 object_masks());
         window->start(prep.status);
