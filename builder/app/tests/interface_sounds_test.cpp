@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 #include <unistd.h>
 
 #include "builder/app/interface_sounds.h"
@@ -17,20 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Waits until the disk output holds `audio` more sound than it did (at most
-// 8 s): the driver writes at its own pace, slower than the clock on a busy
-// machine.
-void wait_for_output(const fs::path& output, std::chrono::milliseconds audio) {
-    const auto size = [&] {
-        std::error_code ec;
-        const std::uintmax_t n = fs::file_size(output, ec);
-        return ec ? std::uintmax_t{0} : n;
-    };
-    const std::uintmax_t target = size() + std::uintmax_t{44100 * 4} * static_cast<std::uintmax_t>(audio.count()) / 1000;
-    const auto end = std::chrono::steady_clock::now() + 8000ms;
-    while (size() < target && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
-}
 
 // Plays `cues` (after switching the sounds on when `unmute`) and measures
 // what reached the disk output.
@@ -45,7 +30,7 @@ platform::testing::Loudness heard(bool unmute, std::initializer_list<Cue> cues) 
         if (unmute) model.set_sounds_muted(false);
         for (Cue cue : cues) {
             model.play(cue);
-            if (unmute) wait_for_output(output, 400ms);
+            if (unmute) platform::testing::wait_for_output(output, 400ms);
         }
     }
     auto loudness = platform::testing::measure(output);
