@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include "builder/app/work_with_progress.h"
 #include "project/project_file.h"
 #include "project/recent_projects.h"
+#include "platform/own_file.h"
 #include "tests/run_program.h"
 #include "window_fixture.h"
 
@@ -392,6 +394,43 @@ TEST(BuilderWindow, TheCompanionProgramsAreOfferedWhenTheyStandBesideTheBuilder)
     EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Warning);
 }
 
+// Takes the addresses the window hands to the desktop instead of opening them.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> urls;
+    Q_INVOKABLE void open(const QUrl& url) { urls.push_back(url); }
+};
+
+// Help and Quick Start open their pages from the program's folder (or warn,
+// naming the missing one); the web-page item opens the project's page.
+TEST(BuilderWindow, HelpOpensTheManualBesideTheProgramAndTheWebPageItemTheProjectsPage) {
+    ScratchFolder dir;
+    WindowFixture f(dir.path());
+    OpenedUrls opened;
+    for (const char* scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(scheme, &opened, "open");
+
+    const fs::path manual = platform::own_folder() / "ql_ktx.html";
+    ASSERT_FALSE(fs::exists(manual)) << "a manual beside the test program";
+    f.window->action(ActionId::Help)->trigger();
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_EQ(f.prompts.shown[0].text, "The manual could not be opened:\r\n" + manual.string());
+    write_text(manual, "<html></html>");
+    f.window->action(ActionId::Help)->trigger();
+    fs::remove(manual);
+    EXPECT_EQ(opened.urls, std::vector<QUrl>{QUrl::fromLocalFile(qpath(manual))});
+    EXPECT_EQ(f.prompts.shown.size(), 1u);
+
+    f.window->action(ActionId::WebPage)->trigger();
+    ASSERT_EQ(f.prompts.shown.size(), 2u);
+    EXPECT_EQ(f.prompts.shown[1].icon, MessageIcon::Information) << "no page in the project";
+    f.model.edit_project().titleInfo.webPage.set("www.example.org/tour");
+    f.window->action(ActionId::WebPage)->trigger();
+    ASSERT_EQ(opened.urls.size(), 2u);
+    EXPECT_EQ(opened.urls[1], QUrl("http://www.example.org/tour"));
+    for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
 // Long work runs on a worker thread under "Please wait" while the window's
 // event loop turns: the work waits for a timer of the window's thread.
 TEST(WorkWithProgress, RunsOffTheWindowsThreadWhileItsEventLoopTurns) {
@@ -444,3 +483,5 @@ TEST(BuilderProgram, OpensTheWindowOnTheProjectGivenOnItsCommandLine) {
 
 }  // namespace
 }  // namespace tour::builder
+
+#include "builder_window_test.moc"
