@@ -5,6 +5,7 @@
 #include "builder/app/builder_window.h"
 #include "builder/app/check_dialog.h"
 #include "builder/app/object_features.h"
+#include "builder/app/sound_preview.h"
 #include "builder/builtin_resources.h"
 #include "builder/check/project_check.h"
 #include "platform/own_file.h"
@@ -60,6 +61,7 @@ void wire_features(BuilderWindow& window) {
     // One line per dialog, as in feature_hooks.h.
     window.wire(ActionId::CheckProject, [&window] { open_check(window); });
     wire_object_features(window);
+    wire_sound_preview(window);
 
     auto web = std::make_shared<webexport::FlashExport>(
         [](std::string_view name) { return BuiltinResources().web_file(name); });

@@ -22,6 +22,7 @@
 #include "builder/app/preview_widget.h"
 #include "builder/app/slot_chooser_dialogs.h"
 #include "builder/app/title_info_dialog.h"
+#include "platform/media/recording_media.h"
 #include "sample/sample_tour.h"
 #include "tests/run_program.h"
 #include "window_fixture.h"
@@ -373,6 +374,31 @@ TEST(ObjectDialogs, TitleWindowStoresTheSixTextsAndNewEmptiesTheBoxes) {
     });
     window.action(ActionId::TitleWindow)->trigger();
     EXPECT_EQ(w.f.model.project().titleInfo.email, "");
+}
+
+// A click on a file of the sound folder list previews it through the
+// window's media control.
+TEST(ObjectDialogs, ASoundOfTheFolderListPreviewsThroughTheMediaControl) {
+    ScratchFolder dir;
+    SampleWindow w(dir);
+    BuilderWindow& window = *w.f.window;
+    platform::RecordingMedia media;
+    window.set_media(&media);
+    w.f.prompts.folders.push_back(dir / "sample" / "BGSOUND");
+    window.controls().soundFolderButton->click();
+    const auto found = window.controls().soundList->findItems(QStringLiteral("music.mp3"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    w.f.model.edit_project().volume = 600;
+    emit window.controls().soundList->itemClicked(found[0]);
+    const std::string file = (dir / "sample" / "BGSOUND" / "music.mp3").string();
+    EXPECT_EQ(media.commands, (std::vector<std::string>{"Stop  All", "Close All",
+                                                        "Open \"" + file + "\" Type Mpegvideo Alias MP3",
+                                                        "setaudio MP3 volume to 600", "play MP3"}));
+    // "Stop" stops every sound (in the program through the same media
+    // control: "Stop  All", "Close All").
+    const int stops = w.f.sounds.stops;
+    window.action(ActionId::StopSound)->trigger();
+    EXPECT_EQ(w.f.sounds.stops, stops + 1);
 }
 
 }  // namespace
