@@ -52,9 +52,8 @@ struct Player {
     explicit Player(const fs::path& program) {
         session.decode = decode_panorama;
         prep = prepare_tour(session, program, {}, 1600, 1200);
-        EXPECT_EQ(prep.error, "");
-        window = std::make_unique<ViewerWindow>(session, tour_settings(session), load_masks("arrow", 21),
-                                                load_masks("object", 15));
+        EXPECT_TRUE(prep.read.ok()) << prep.read.message;
+        window = std::make_unique<ViewerWindow>(session, tour_settings(session), arrow_masks(), object_masks());
         window->start(prep.status);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
