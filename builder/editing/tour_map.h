@@ -43,9 +43,10 @@ enum class MapLoad {
     Loaded,
 };
 
-// Reads and decodes a map picture. A picture is refused when it is under
-// 100 x 100 pixels, or when its file is too short for the player to take
-// it as a map.
+// Reads and decodes a map picture into `out`. A picture is refused (and
+// `out` emptied) when it is under 100 x 100 pixels, or when its file is too
+// short for the player to take it as a map; a missing file leaves `out` as
+// it was.
 MapLoad load_map_picture(const std::filesystem::path& file, MapPicture& out);
 
 // The point a left click at `click` (window pixels) stores while the view
