@@ -61,6 +61,7 @@ ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, s
       controller_(session.view.view, *this, settings, seconds_now, random_unit) {
     setWindowTitle("Virtual Tour");
     controller_.set_masks(std::move(arrows), std::move(objectPictures));
+    controller_.set_forecast(session.ahead.get());
     std::vector<std::string> names;
     for (const auto& entry : session.tour.panoramas) names.push_back(entry.name);
     controller_.set_panorama_names(names);

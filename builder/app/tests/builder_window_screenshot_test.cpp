@@ -4,15 +4,12 @@
 // screenshots/ql_ktx_map_editor.png).
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include "sample/sample_tour.h"
 #include "builder/app/feature_hooks.h"
@@ -21,31 +18,16 @@
 #include "builder/app/tour_map_dialog.h"
 #include "builder/editing/tour_map.h"
 #include "builder/app/preview_widget.h"
+#include "tests/window_capture.h"
 #include "window_fixture.h"
 
 namespace tour::builder {
 namespace {
 
 using namespace testing;
+using tour::testing::capture_window;
+using tour::testing::keep_screenshot;
 namespace fs = std::filesystem;
-
-QImage screenshot(QWidget& window) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-void save(const QImage& shot, const char* name) {
-    fs::create_directories(fs::path(TOUR_BINARY_DIR) / "screenshots");
-    shot.save(QString(TOUR_BINARY_DIR) + "/screenshots/" + name);
-}
 
 int colours_in(const QImage& image, QRect area) {
     QSet<QRgb> colours;
@@ -69,11 +51,8 @@ TEST(BuilderWindowScreenshot, TheMainWindowWithTheSampleProjectAndTheHotSpotEdit
     window.open_project_file(project);
     ASSERT_EQ(window.controls().panoramaList->count(), 4);
     window.controls().panoramaList->setCurrentRow(1);  // the gallery, with its poster
-    window.show();
-    window.raise();
-
-    const QImage shot = screenshot(window);
-    save(shot, "ql_ktx.png");
+    const QImage shot = capture_window(window);
+    keep_screenshot(shot, "ql_ktx");
     EXPECT_GE(shot.width(), 1300);
     EXPECT_LE(shot.width(), 1500);
     EXPECT_LE(shot.height(), 900) << "the window fits a 1600 x 900 screen";
@@ -91,7 +70,7 @@ TEST(BuilderWindowScreenshot, TheMainWindowWithTheSampleProjectAndTheHotSpotEdit
             auto& editor = static_cast<HotSpotEditorDialog&>(dialog);
             editor.target_list()->setCurrentRow(2);
             QTest::mouseClick(editor.strip(), Qt::LeftButton, {}, QPoint(520, 150));
-            editor_shot = screenshot(dialog);
+            editor_shot = capture_window(dialog);
             dialog.accept();
         });
     };
@@ -101,7 +80,7 @@ TEST(BuilderWindowScreenshot, TheMainWindowWithTheSampleProjectAndTheHotSpotEdit
     ASSERT_TRUE(click);
     QTest::mouseClick(window.controls().preview, Qt::RightButton, {}, *click);
     ASSERT_FALSE(editor_shot.isNull());
-    save(editor_shot, "ql_ktx_hot_spot_editor.png");
+    keep_screenshot(editor_shot, "ql_ktx_hot_spot_editor");
     EXPECT_EQ(editor_shot.width(), 840);
     EXPECT_GT(colours_in(editor_shot, QRect(0, 0, 840, 300)), 1500) << "the strip shows the panorama";
 }
@@ -126,13 +105,13 @@ TEST(BuilderWindowScreenshot, TheMapEditorShowsTheSamplePlanWithEveryPanoramasPo
                 const auto corner = f.model.project().panorama(n).mapPoint.position();
                 points.push_back(editor.map_widget()->mapTo(&editor, QPoint(corner.x + 5, corner.y + 5)));
             }
-            shot = screenshot(dialog);
+            shot = capture_window(dialog);
             editor.ok_button()->click();
         });
     };
     window.action(ActionId::TourMap)->trigger();
     ASSERT_FALSE(shot.isNull());
-    save(shot, "ql_ktx_map_editor.png");
+    keep_screenshot(shot, "ql_ktx_map_editor");
     ASSERT_EQ(points.size(), 4u);
     // The plan is shown, with a magenta point per panorama and the one
     // chosen in the list (the second) in red.

@@ -53,7 +53,8 @@ struct Player {
         session.decode = decode_panorama;
         prep = prepare_tour(session, program, {}, 1600, 1200);
         EXPECT_TRUE(prep.read.ok()) << prep.read.message;
-        window = std::make_unique<ViewerWindow>(session, tour_settings(session), arrow_masks(), object_masks());
+        window = std::make_unique<ViewerWindow>(session, tour_settings(session), arrow_masks(),
+                                                object_masks());
         window->start(prep.status);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

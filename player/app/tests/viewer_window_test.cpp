@@ -178,6 +178,7 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
     ASSERT_TRUE(prep.read.ok()) << prep.read.message;
+    start_decoding_ahead(session);
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
                    arrow_masks(), object_masks());
     w.start(prep.status);
@@ -245,7 +246,15 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     wait_for([&] { return w.controller().hover() == kHoverHotSpot; });
     EXPECT_EQ(w.controller().hover(), kHoverHotSpot);
     EXPECT_EQ(w.view().cursor().shape(), Qt::BitmapCursor);  // the hand "CURH"
+    // The pointer rests on the hot spot: its target is decoded ahead, and
+    // the click takes it.
+    const auto cached = [&] {
+        const std::vector<int> c = session.ahead->contents().cached;
+        return std::find(c.begin(), c.end(), 3) != c.end();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(cached, 20000));
     QTest::mouseClick(&w.view(), Qt::RightButton, {}, QPoint(spot.x, spot.y));
+    EXPECT_FALSE(cached());
     wait_for([&] { return session.panorama.number == 3; });
     ASSERT_TRUE(wait_for_the_fade(session));
     EXPECT_EQ(session.panorama.number, 3);
