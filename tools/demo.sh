@@ -24,11 +24,12 @@ build/bin/ql_ktx export "$sample/sample.spi" "$web" --full-screen --thumbs >/dev
 build/bin/ql_ktx serve "$web" > build/web-serve.log &
 web_server=$!
 trap 'kill "$web_server" 2>/dev/null || true' EXIT
-for _ in 1 2 3 4 5 6 7 8 9 10; do
+# A busy machine may take seconds to start the server: wait up to 30 s.
+for _ in $(seq 1 150); do
   grep -q 'http://' build/web-serve.log 2>/dev/null && break
   sleep 0.2
 done
-web_address="$(grep -o 'http://[^ ]*' build/web-serve.log)"
+web_address="$(grep -o 'http://[^ ]*' build/web-serve.log || true)"
 echo "Web tour: $web_address  (exported to $web)"
 if [ -n "${DISPLAY:-}" ]; then
   xdg-open "$web_address" >/dev/null 2>&1 || true
