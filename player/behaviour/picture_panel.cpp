@@ -12,6 +12,16 @@ double lowest_offset(double side, double zoom) { return side - zoom * side; }
 
 }  // namespace
 
+std::uint32_t object_window_colour(int ocl) {
+    switch (ocl) {
+        case 1: return 0x000000;
+        case 2: return 0xFFFFFF;
+        case 3: return 0x0F1962;  // RGB 15, 25, 98
+        case 4: return 0x00FFFF;
+        default: return 0x7C7AA7;  // RGB 124, 122, 167
+    }
+}
+
 PanelSize picture_window_size(int screenWidth, int pictureWidth, int pictureHeight) {
     PanelSize size = screenWidth < 1024 ? PanelSize{560, 525} : PanelSize{850, 680};
     if (pictureWidth <= 0 || pictureHeight <= 0) return size;

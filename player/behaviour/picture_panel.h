@@ -8,6 +8,7 @@
 // area's left, kept within w - z * w .. 0 (likewise y0 from py and the
 // height), so panning never shows anything beyond the picture.
 #pragma once
+#include <cstdint>
 
 namespace tour::player {
 
@@ -15,6 +16,10 @@ inline constexpr int kPanelTickMs = 22;
 inline constexpr double kZoomStep = 0.012;
 inline constexpr double kZoomMin = 1.0, kZoomMax = 3.6;
 inline constexpr double kAutoZoomStep = 0.02, kAutoZoomEnd = 2.5;
+
+// The object window's background (0xRRGGBB) by the option OCL: 1 black,
+// 2 white, 3 dark blue, 4 cyan, anything else a greyish violet.
+std::uint32_t object_window_colour(int ocl);
 
 struct PanelSize {
     int width = 0;

@@ -24,6 +24,14 @@ TEST(PictureWindowSize, FollowsTheScreenThenThePicture) {
         EXPECT_EQ(picture_window_size(r.screen, r.w, r.h), r.size) << r.screen << " " << r.w << "x" << r.h;
 }
 
+TEST(PictureWindowColour, ByTheOption) {
+    EXPECT_EQ(object_window_colour(1), 0x000000u);
+    EXPECT_EQ(object_window_colour(2), 0xFFFFFFu);
+    EXPECT_EQ(object_window_colour(3), 0x0F1962u);
+    EXPECT_EQ(object_window_colour(4), 0x00FFFFu);
+    for (int other : {0, 5, -1}) EXPECT_EQ(object_window_colour(other), 0x7C7AA7u) << other;
+}
+
 TEST(PicturePanel, ThePictureFillsTheAreaCentred) {
     const PanelRect a = fitted_picture({850, 300}, 3000, 1000);
     EXPECT_DOUBLE_EQ(a.width, 850.0);
