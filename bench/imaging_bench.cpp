@@ -3,7 +3,7 @@
 //   encode: libjpeg-turbo with cjpeg's "-quality 85 -sample 1x1 -optimize
 //           -dct float" settings; counters give both file sizes and PSNRs;
 //   decode: libjpeg-turbo's own decode of the same file into BGRX rows;
-//   blur:   ten BlurPasses against ten plain copies of the same bytes.
+//   blur:   ten blur_passes against ten plain copies of the same bytes.
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
@@ -17,6 +17,7 @@
 #include "imaging/decode_picture.h"
 #include "imaging/image_ops.h"
 #include "imaging/jpeg_encoder.h"
+#include "imaging/tests/test_pictures.h"
 
 namespace {
 
@@ -55,32 +56,15 @@ const PixelImage& panorama() {
 }
 
 std::vector<std::uint8_t> libjpeg_encode_like_cjpeg(const PixelImage& img) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &mem, &size);
-    c.image_width = static_cast<JDIMENSION>(img.width);
-    c.image_height = static_cast<JDIMENSION>(img.height);
-    c.input_components = 4;
-    c.in_color_space = JCS_EXT_BGRX;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 85, TRUE);
-    for (int i = 0; i < 3; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
-    c.optimize_coding = TRUE;
-    c.dct_method = JDCT_FLOAT;
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(img.row(c.next_scanline));
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::vector<std::uint8_t> out(mem, mem + size);
-    jpeg_destroy_compress(&c);
-    std::free(mem);
-    return out;
+    return tour::imaging::testing::libjpeg_compress(
+        img.width, img.height, 4, JCS_EXT_BGRX,
+        [](jpeg_compress_struct& c) {
+            jpeg_set_quality(&c, 85, TRUE);
+            for (int i = 0; i < 3; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+            c.optimize_coding = TRUE;
+            c.dct_method = JDCT_FLOAT;
+        },
+        [&](int y) { return img.row(y); });
 }
 
 double psnr_against_source(const std::vector<std::uint8_t>& jpeg) {
@@ -204,7 +188,7 @@ void BM_DecodeLibjpeg(benchmark::State& state) {
 void BM_BlurTenPasses(benchmark::State& state) {
     std::vector<std::uint32_t> pixels(panorama().pixels32(), panorama().pixels32() + std::size_t{kWidth} * kHeight);
     for (auto _ : state) {
-        tour::imaging::BlurPasses(pixels.data(), pixels.size(), kWidth, 10);
+        tour::imaging::blur_passes(pixels.data(), pixels.size(), kWidth, 10);
         benchmark::DoNotOptimize(pixels.data());
     }
     // Each pass reads and writes the picture once.

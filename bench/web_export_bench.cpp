@@ -67,13 +67,13 @@ void BM_SingleThreadPictureWork(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kPanoramas; ++i) {
             auto image = *tour::imaging::decode_picture(bytes, {32, false});
-            const PixelImage thumb = tour::imaging::ThumbnailOf(image);
+            const PixelImage thumb = tour::imaging::thumbnail_of(image);
             PixelImage front = tour::imaging::MirrorForViewer(image);
             image = PixelImage{};
             out.clear();
             tour::imaging::encode_jpeg(tour::imaging::source_of(front), 85, out);
             const std::size_t count = std::size_t(kWidth) * kHeight;
-            tour::imaging::BlurPasses(front.pixels32(), count, kWidth, 10);
+            tour::imaging::blur_passes(front.pixels32(), count, kWidth, 10);
             tour::imaging::FadeToMonochrome(front.pixels32(), front.pixels32(), count);
             out.clear();
             tour::imaging::encode_jpeg(tour::imaging::source_of(front), 55, out);

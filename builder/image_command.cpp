@@ -62,8 +62,8 @@ int encode_command(const Args& a) {
     if (!imaging::read_file_bytes(files[0], bytes)) return cli::fail("ql_ktx", "cannot read " + files[0]);
     auto image = imaging::decode_picture(bytes, imaging::PixelFormat{32, true});
     if (!image) return cli::fail("ql_ktx", "not a picture that can be decoded: " + files[0]);
-    std::string error = imaging::write_jpeg_file(files[1], imaging::source_of(*image), quality);
-    if (!error.empty()) return cli::fail("ql_ktx", error);
+    const imaging::ImageWrite written = imaging::write_jpeg_file(files[1], imaging::source_of(*image), quality);
+    if (!written.ok()) return cli::fail("ql_ktx", written.message);
     return cli::kOk;
 }
 
@@ -71,15 +71,15 @@ int viewer_command(const Args& a) {
     if (a.size() != 2) return cli::bad_usage(kProgram, "viewer takes PANO.jpg and DIR");
     std::error_code ec;
     std::filesystem::create_directories(a[1], ec);  // a missing DIR is made
-    std::string error = imaging::WriteViewerImages(a[0], a[1]);
-    if (!error.empty()) return cli::fail("ql_ktx", error);
+    const imaging::ImageWrite written = imaging::write_viewer_images(a[0], a[1]);
+    if (!written.ok()) return cli::fail("ql_ktx", written.message);
     return cli::kOk;
 }
 
 int thumbnail_command(const Args& a) {
     if (a.size() != 2) return cli::bad_usage(kProgram, "thumbnail takes PANO.jpg and OUT.jpg");
-    std::string error = imaging::MakeThumbnail(a[0], a[1]);
-    if (!error.empty()) return cli::fail("ql_ktx", error);
+    const imaging::ImageWrite written = imaging::MakeThumbnail(a[0], a[1]);
+    if (!written.ok()) return cli::fail("ql_ktx", written.message);
     return cli::kOk;
 }
 

@@ -9,11 +9,6 @@ namespace tour::compiler {
 using package::kTitleInfoWidths;
 using package::put_text;
 
-int auto_tour_seconds(int item) {
-    constexpr int kSeconds[] = {30, 40, 50, 60, 90, 120, 180, 5000};
-    return item >= 1 && item <= 8 ? kSeconds[item - 1] : 5000;
-}
-
 package::TourOptions options_from_project(const project::TourProject& p, std::string_view title,
                                  int sound_mode, std::mt19937& random) {
     package::TourOptions o;
@@ -29,7 +24,7 @@ package::TourOptions options_from_project(const project::TourProject& p, std::st
     o.ZOM = p.zoom;
     o.SPD = 3 * p.speed;
     o.FLS = p.showHotSpots;
-    o.ROT = auto_tour_seconds(p.autoRotate);
+    o.ROT = project::auto_tour_seconds(p.autoRotate);
     const std::string_view wtt[] = {p.titleInfo.title, p.titleInfo.company, p.titleInfo.designer,
                                     p.titleInfo.webPage, p.titleInfo.email, p.titleInfo.requirements};
     std::size_t at = 0;

@@ -13,8 +13,4 @@ namespace tour::compiler {
 package::TourOptions options_from_project(const project::TourProject& project, std::string_view title,
                                  int sound_mode, std::mt19937& random);
 
-// Seconds per panorama of the automatic tour for the interval item 1..8
-// (30, 40, 50, 60, 90, 120, 180, 5000 = off); any other item is off.
-int auto_tour_seconds(int item);
-
 }  // namespace tour::compiler

@@ -10,6 +10,7 @@
 #include <random>
 #include <system_error>
 
+#include "assets/resource_names.h"
 #include "compiler/compile_messages.h"
 #include "compiler/object_kinds.h"
 #include "compiler/options_from_project.h"
@@ -145,10 +146,10 @@ private:
     Payload skin() const {
         if (!p_.customSkinFile.empty() && is_file(native(p_.customSkinFile)))
             return native(p_.customSkinFile);
-        auto bytes = r_.skin(skin_resource_name(p_.skinName.str()));
+        auto bytes = r_.skin(assets::skin_picture_name(p_.skinName.str()));
         // A skin name outside the catalogue gets the first skin rather than
         // a tour without a frame.
-        return bytes.empty() ? r_.skin(skin_resource_name("skin00")) : bytes;
+        return bytes.empty() ? r_.skin(assets::skin_picture_name("skin00")) : bytes;
     }
 
     bool pictures() {
@@ -367,12 +368,13 @@ CompileOutcome compile_tour(const TourProject& project, const CompileSettings& s
 std::filesystem::path tour_output_name(const std::filesystem::path& chosen, int window_size) {
     const std::string name = chosen.string();
     if (ends_with_ci(name, ".exe")) return chosen;
-    if (window_size == 4) return ends_with_ci(name, ".scr") ? chosen : fs::path(name + ".scr");
+    if (window_size == package::window_mode::kScreenSaver)
+        return ends_with_ci(name, ".scr") ? chosen : fs::path(name + ".scr");
     return fs::path(name + ".exe");
 }
 
 std::filesystem::path default_tour_output(const std::filesystem::path& folder, int window_size) {
-    return folder / (window_size == 4 ? "Compiled_tour.SCR" : "Compiled_tour.EXE");
+    return folder / (window_size == package::window_mode::kScreenSaver ? "Compiled_tour.SCR" : "Compiled_tour.EXE");
 }
 
 std::string default_tour_title(const std::tm& today) {
@@ -380,11 +382,6 @@ std::string default_tour_title(const std::tm& today) {
     std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.tm_mon + 1, today.tm_mday,
                   today.tm_year + 1900);
     return std::string("Tour ") + date;
-}
-
-std::string skin_resource_name(std::string_view skin_name) {
-    if (skin_name.size() < 6) return {};
-    return std::string(skin_name.substr(0, 4)) + "j" + std::string(skin_name.substr(skin_name.size() - 2));
 }
 
 }  // namespace tour::compiler

@@ -56,7 +56,7 @@ CompileOutcome build_cd_image(const project::TourProject& project, const Compile
                               const CompilerResources& resources);
 
 // The output name rule: a name ending in ".exe" (any case) is kept;
-// otherwise ".scr" is appended in screen-saver mode (window size 4) unless
+// otherwise ".scr" is appended in screen-saver mode (window_mode 4) unless
 // the name ends in ".scr", and ".exe" in every other mode.
 std::filesystem::path tour_output_name(const std::filesystem::path& chosen, int window_size);
 
@@ -66,9 +66,5 @@ std::filesystem::path default_tour_output(const std::filesystem::path& folder, i
 
 // "Tour " and the date as mm-dd-yyyy.
 std::string default_tour_title(const std::tm& today);
-
-// The resource name of a built-in skin: its first four characters, "j",
-// its last two ("Skin07" -> "Skinj07", "Ovl_21" -> "Ovl_j21").
-std::string skin_resource_name(std::string_view skin_name);
 
 }  // namespace tour::compiler

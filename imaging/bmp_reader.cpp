@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "imaging/picture_readers.h"
+#include "platform/byte_order.h"
 
 namespace tour::imaging::detail {
 
@@ -26,10 +27,8 @@ enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 
 struct Reader {
     std::span<const std::uint8_t> bytes;
     bool has(std::size_t at, std::size_t n) const { return at <= bytes.size() && n <= bytes.size() - at; }
-    std::uint32_t u16(std::size_t at) const { return bytes[at] | (bytes[at + 1] << 8); }
-    std::uint32_t u32(std::size_t at) const {
-        return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (std::uint32_t{bytes[at + 3]} << 24);
-    }
+    std::uint32_t u16(std::size_t at) const { return platform::get_u16(bytes, at); }
+    std::uint32_t u32(std::size_t at) const { return platform::get_u32(bytes, at); }
 };
 
 struct Colour {

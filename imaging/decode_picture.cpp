@@ -105,7 +105,7 @@ int DecodePicture(std::span<const std::uint8_t> bytes, PixelImage& image, std::u
     return 0;
 }
 
-bool DecodePictureInto(std::span<const std::uint8_t> bytes, std::span<std::uint8_t> buffer,
+bool decode_picture_into(std::span<const std::uint8_t> bytes, std::span<std::uint8_t> buffer,
                        std::int32_t& width, std::int32_t& height) {
     PictureSize size;
     bool fits = false;

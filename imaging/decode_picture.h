@@ -67,7 +67,7 @@ int DecodePicture(std::span<const std::uint8_t> bytes, PixelImage& image, std::u
 // The logo converter's copy: always 32-bit, top row first, into the caller's
 // buffer. The size is reported whenever the bytes decode; the pixels are
 // written only when they fit into `buffer`. Returns true when they were.
-bool DecodePictureInto(std::span<const std::uint8_t> bytes, std::span<std::uint8_t> buffer,
+bool decode_picture_into(std::span<const std::uint8_t> bytes, std::span<std::uint8_t> buffer,
                        std::int32_t& width, std::int32_t& height);
 
 }  // namespace tour::imaging

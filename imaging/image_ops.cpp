@@ -61,7 +61,7 @@ inline void blur_one(std::uint32_t* p, std::size_t count, std::size_t width, std
 
 }  // namespace
 
-void BlurPassReference(std::uint32_t* p, std::size_t count, std::size_t width) {
+void blur_pass_reference(std::uint32_t* p, std::size_t count, std::size_t width) {
     if (width == 0 || count / width < 3) return;
     for (std::size_t i = width, end = (count / width - 1) * width; i < end; ++i) blur_one(p, count, width, i);
 }
@@ -133,17 +133,17 @@ void blur_run(std::uint32_t* p, std::size_t count, std::size_t width, std::size_
 
 }  // namespace
 
-void BlurPass(std::uint32_t* p, std::size_t count, std::size_t width) { BlurPasses(p, count, width, 1); }
+void BlurPass(std::uint32_t* p, std::size_t count, std::size_t width) { blur_passes(p, count, width, 1); }
 
 // The passes run as a wavefront down the picture: while pass 1 blurs row r,
 // pass k blurs row r - 2(k - 1). Each pass then finds every row in the state
 // it would have in a pass of its own (above: already this pass; the row
 // itself, the next one and the first pixel after that: still the previous
 // pass), yet the picture streams through the cache once for all passes.
-void BlurPasses(std::uint32_t* p, std::size_t count, std::size_t width, int passes) {
+void blur_passes(std::uint32_t* p, std::size_t count, std::size_t width, int passes) {
     if (passes <= 0) return;
     if (width < 8 || count / width < 3) {
-        for (int k = 0; k < passes; ++k) BlurPassReference(p, count, width);
+        for (int k = 0; k < passes; ++k) blur_pass_reference(p, count, width);
         return;
     }
     const auto height = static_cast<std::int64_t>(count / width);

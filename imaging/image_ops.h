@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "imaging/image_write.h"
 #include "imaging/pixel_image.h"
 
 namespace tour::imaging {
@@ -29,10 +30,10 @@ void BoxAverage2x2(std::uint32_t* pixels, std::size_t count, std::size_t width);
 // the sum of the pixel, its left and right neighbours, the pixels above and
 // above-right and the three pixels below, divided by 8.
 void BlurPass(std::uint32_t* pixels, std::size_t count, std::size_t width);
-// `passes` BlurPasses in one sweep through memory: the same result, faster.
-void BlurPasses(std::uint32_t* pixels, std::size_t count, std::size_t width, int passes);
+// `passes` blur_passes in one sweep through memory: the same result, faster.
+void blur_passes(std::uint32_t* pixels, std::size_t count, std::size_t width, int passes);
 // The same, plainly written: the reference the fast pass must match.
-void BlurPassReference(std::uint32_t* pixels, std::size_t count, std::size_t width);
+void blur_pass_reference(std::uint32_t* pixels, std::size_t count, std::size_t width);
 
 // Each pixel becomes neutral grey g = (B + G + R + 255) / 4 (63..255) in the
 // blue, green and red bytes, 0 in the fourth. `target` may be `source`.
@@ -45,14 +46,13 @@ inline constexpr int kThumbnailHeight = 216;
 // trunc(W / 480)-th column and trunc(H / 216)-th row, then BoxAverage2x2.
 // Rows bottom first. A picture too small for a whole step samples at the
 // proportional position instead.
-PixelImage ThumbnailOf(const PixelImage& panorama);
+PixelImage thumbnail_of(const PixelImage& panorama);
 
 // Reads and decodes the panorama, writes its thumbnail with quality 75.
-// Returns an empty string or the reason of the failure.
-std::string MakeThumbnail(const std::filesystem::path& panorama_file, const std::filesystem::path& thumbnail_file);
+ImageWrite MakeThumbnail(const std::filesystem::path& panorama_file, const std::filesystem::path& thumbnail_file);
 
 // Writes folder/front.jpg (mirrored, quality 85) and folder/preload.jpg (ten
 // blur passes and the fade, quality 55) of one panorama file.
-std::string WriteViewerImages(const std::filesystem::path& panorama_file, const std::filesystem::path& folder);
+ImageWrite write_viewer_images(const std::filesystem::path& panorama_file, const std::filesystem::path& folder);
 
 }  // namespace tour::imaging

@@ -13,7 +13,6 @@
 #include "imaging/huffman_table.h"
 #include "imaging/jpeg_bit_writer.h"
 #include "imaging/jpeg_tables.h"
-#include "platform/atomic_file.h"
 
 namespace tour::imaging {
 
@@ -96,8 +95,9 @@ void transform_all(const SourcePicture& src, const QuantTable& luma, const Quant
     }
 }
 
-// Expected length of the entropy-coded data in bytes.
-std::uint64_t estimate_bytes(const SymbolCounts& counts, const HuffmanTable& table, bool ac) {
+// Expected length of the entropy-coded data in bits: each symbol's code
+// length plus the extra bits its value carries.
+std::uint64_t estimate_bits(const SymbolCounts& counts, const HuffmanTable& table, bool ac) {
     std::uint64_t bits = 0;
     for (int s = 0; s < 256; ++s) bits += counts[s] * (table.length[s] + static_cast<unsigned>(ac ? s & 15 : s));
     return bits;
@@ -237,10 +237,10 @@ bool encode_jpeg(const EncoderSource& source, int quality, std::vector<std::uint
         t.dc_chroma = build_huffman_table(stats.dc_chroma);
         t.ac_chroma = build_huffman_table(stats.ac_chroma);
 
-        std::uint64_t bits = estimate_bytes(stats.dc_luma, t.dc_luma, false) +
-                             estimate_bytes(stats.ac_luma, t.ac_luma, true) +
-                             estimate_bytes(stats.dc_chroma, t.dc_chroma, false) +
-                             estimate_bytes(stats.ac_chroma, t.ac_chroma, true);
+        std::uint64_t bits = estimate_bits(stats.dc_luma, t.dc_luma, false) +
+                             estimate_bits(stats.ac_luma, t.ac_luma, true) +
+                             estimate_bits(stats.dc_chroma, t.dc_chroma, false) +
+                             estimate_bits(stats.ac_chroma, t.ac_chroma, true);
         auto estimate = static_cast<float>((bits + 7) / 8);
         out.reserve(old_size + static_cast<std::size_t>(std::nearbyint(estimate * 1.3f + 1000.0f)) + 1024);
 
@@ -258,20 +258,19 @@ bool encode_jpeg(const EncoderSource& source, int quality, std::vector<std::uint
     }
 }
 
-std::string write_jpeg_file(const std::filesystem::path& path, const EncoderSource& source, int quality) {
+ImageWrite write_jpeg_file(const std::filesystem::path& path, const EncoderSource& source, int quality) {
     std::vector<std::uint8_t> bytes;
-    if (!encode_jpeg(source, quality, bytes)) {
-        if (!valid(source)) return "cannot encode a picture of this size or depth";
-        return "not enough memory to encode the picture";
-    }
-    return platform::write_file_atomically(path, bytes);
+    if (!encode_jpeg(source, quality, bytes))
+        return {ImageWrite::Outcome::kCannotEncode, valid(source) ? "not enough memory to encode the picture"
+                                                                  : "cannot encode a picture of this size or depth"};
+    return write_picture_bytes(path, bytes);
 }
 
 int JPEGMAIN(const char* path, const void* pixels, std::int32_t width, std::int32_t height,
              std::int32_t bitsPerPixel, std::int32_t quality) {
     if (!path) return -1;
     EncoderSource source = bottom_up_source(pixels, width, height, bitsPerPixel);
-    return write_jpeg_file(path, source, quality).empty() ? 0 : -1;
+    return write_jpeg_file(path, source, quality).ok() ? 0 : -1;
 }
 
 }  // namespace tour::imaging

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/image_write.h"
 #include "imaging/pixel_image.h"
 
 namespace tour::imaging {
@@ -36,9 +37,8 @@ EncoderSource source_of(const PixelImage& image);
 bool encode_jpeg(const EncoderSource& source, int quality, std::vector<std::uint8_t>& out);
 
 // Encodes and writes the file crash-safely: an existing file is replaced
-// only once the new one is complete. Returns an empty string on success,
-// otherwise the reason.
-std::string write_jpeg_file(const std::filesystem::path& path, const EncoderSource& source, int quality);
+// only once the new one is complete.
+ImageWrite write_jpeg_file(const std::filesystem::path& path, const EncoderSource& source, int quality);
 
 // The classic entry point: path, pixels (rows bottom first), width, height,
 // bits per pixel (0 means 32), quality. Returns 0 on success and -1 when

@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include "platform/atomic_file.h"
 
 namespace tour::imaging {
 
@@ -35,10 +34,10 @@ std::vector<std::uint8_t> encode_png(const EncoderSource& source) {
     return out;
 }
 
-std::string write_png_file(const std::filesystem::path& path, const EncoderSource& source) {
+ImageWrite write_png_file(const std::filesystem::path& path, const EncoderSource& source) {
     const std::vector<std::uint8_t> bytes = encode_png(source);
-    if (bytes.empty()) return "cannot encode the picture as PNG";
-    return platform::write_file_atomically(path, bytes);
+    if (bytes.empty()) return {ImageWrite::Outcome::kCannotEncode, "cannot encode the picture as PNG"};
+    return write_picture_bytes(path, bytes);
 }
 
 }  // namespace tour::imaging

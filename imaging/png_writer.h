@@ -15,8 +15,7 @@ namespace tour::imaging {
 // cannot be encoded.
 std::vector<std::uint8_t> encode_png(const EncoderSource& source);
 
-// Writes the PNG through a temporary file; an empty string on success,
-// otherwise the reason.
-std::string write_png_file(const std::filesystem::path& path, const EncoderSource& source);
+// Writes the PNG through a temporary file.
+ImageWrite write_png_file(const std::filesystem::path& path, const EncoderSource& source);
 
 }  // namespace tour::imaging

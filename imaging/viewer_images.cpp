@@ -14,11 +14,12 @@ namespace tour::imaging {
 namespace {
 
 // Decodes a panorama file (32-bit, top row first) or says why not.
-std::string load_panorama(const std::filesystem::path& path, PixelImage& image) {
+ImageWrite load_panorama(const std::filesystem::path& path, PixelImage& image) {
     std::vector<std::uint8_t> bytes;
-    if (!read_file_bytes(path, bytes)) return "cannot read " + path.string();
+    if (!read_file_bytes(path, bytes)) return {ImageWrite::Outcome::kCannotRead, "cannot read " + path.string()};
     auto decoded = decode_picture(bytes, PixelFormat{32, false});
-    if (!decoded) return "not a picture that can be decoded: " + path.string();
+    if (!decoded)
+        return {ImageWrite::Outcome::kCannotRead, "not a picture that can be decoded: " + path.string()};
     image = std::move(*decoded);
     return {};
 }
@@ -32,7 +33,7 @@ std::int64_t sample_index(std::int64_t step, std::int64_t j, std::int64_t source
 
 }  // namespace
 
-PixelImage ThumbnailOf(const PixelImage& panorama) {
+PixelImage thumbnail_of(const PixelImage& panorama) {
     PixelImage thumb;
     if (panorama.empty() || panorama.bits_per_pixel != 32) return thumb;
     if (!thumb.allocate(kThumbnailWidth, kThumbnailHeight, 32, true)) return thumb;
@@ -49,24 +50,25 @@ PixelImage ThumbnailOf(const PixelImage& panorama) {
     return thumb;
 }
 
-std::string MakeThumbnail(const std::filesystem::path& panorama_file, const std::filesystem::path& thumbnail_file) {
+ImageWrite MakeThumbnail(const std::filesystem::path& panorama_file, const std::filesystem::path& thumbnail_file) {
     PixelImage panorama;
-    if (auto error = load_panorama(panorama_file, panorama); !error.empty()) return error;
-    PixelImage thumb = ThumbnailOf(panorama);
-    if (thumb.empty()) return "not enough memory for the thumbnail";
+    if (ImageWrite read = load_panorama(panorama_file, panorama); !read.ok()) return read;
+    PixelImage thumb = thumbnail_of(panorama);
+    if (thumb.empty()) return {ImageWrite::Outcome::kCannotEncode, "not enough memory for the thumbnail"};
     return write_jpeg_file(thumbnail_file, source_of(thumb), 75);
 }
 
-std::string WriteViewerImages(const std::filesystem::path& panorama_file, const std::filesystem::path& folder) {
+ImageWrite write_viewer_images(const std::filesystem::path& panorama_file, const std::filesystem::path& folder) {
     PixelImage panorama;
-    if (auto error = load_panorama(panorama_file, panorama); !error.empty()) return error;
+    if (ImageWrite read = load_panorama(panorama_file, panorama); !read.ok()) return read;
     PixelImage front = MirrorForViewer(panorama);
     panorama = PixelImage{};  // the mirrored copy is all that is needed from here
-    if (front.empty()) return "not enough memory for the viewer images";
-    if (auto error = write_jpeg_file(folder / "front.jpg", source_of(front), 85); !error.empty()) return error;
+    if (front.empty()) return {ImageWrite::Outcome::kCannotEncode, "not enough memory for the viewer images"};
+    if (ImageWrite written = write_jpeg_file(folder / "front.jpg", source_of(front), 85); !written.ok())
+        return written;
 
     const std::size_t count = static_cast<std::size_t>(front.width) * static_cast<std::size_t>(front.height);
-    BlurPasses(front.pixels32(), count, static_cast<std::size_t>(front.width), 10);
+    blur_passes(front.pixels32(), count, static_cast<std::size_t>(front.width), 10);
     FadeToMonochrome(front.pixels32(), front.pixels32(), count);
     return write_jpeg_file(folder / "preload.jpg", source_of(front), 55);
 }

@@ -63,10 +63,10 @@ std::filesystem::path with_logo_extension(const std::filesystem::path& file) {
     return out;
 }
 
-std::string write_logo_strip(const LogoPicture& logo, const std::filesystem::path& target) {
-    if (!logo.usable()) return kSquareOnly;
+imaging::ImageWrite write_logo_strip(const LogoPicture& logo, const std::filesystem::path& target) {
+    if (!logo.usable()) return {imaging::ImageWrite::Outcome::kCannotRead, kSquareOnly};
     const imaging::PixelImage strip = logo_strip(logo.image);
-    if (strip.empty()) return "not enough memory for the strip";
+    if (strip.empty()) return {imaging::ImageWrite::Outcome::kCannotEncode, "not enough memory for the strip"};
     return imaging::write_jpeg_file(target, imaging::source_of(strip), kLogoQuality);
 }
 

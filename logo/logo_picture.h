@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "imaging/image_write.h"
 #include "imaging/pixel_image.h"
 
 namespace tour::logo {
@@ -41,7 +42,7 @@ std::string inadmissible_size(std::int32_t width, std::int32_t height);
 std::filesystem::path with_logo_extension(const std::filesystem::path& file);
 
 // Converts the logo and writes the strip as a JPEG (quality 80) crash-safely.
-// Empty on success, else the reason.
-std::string write_logo_strip(const LogoPicture& logo, const std::filesystem::path& target);
+// A logo that is not usable is kCannotRead with kSquareOnly.
+imaging::ImageWrite write_logo_strip(const LogoPicture& logo, const std::filesystem::path& target);
 
 }  // namespace tour::logo

@@ -31,7 +31,8 @@ int run_logoconv_command(const std::vector<std::string>& args) {
     if (!logo.usable()) return cli::fail(kProgram, args[0] + ":" + logo.status + ". " + kSquareOnly);
     if (!logo.status.empty()) std::cout << args[0] << ":" << logo.status << '\n';
     const std::filesystem::path target = with_logo_extension(args[1]);
-    if (std::string error = write_logo_strip(logo, target); !error.empty()) return cli::fail(kProgram, error);
+    if (const imaging::ImageWrite written = write_logo_strip(logo, target); !written.ok())
+        return cli::fail(kProgram, written.message);
     std::cout << target.string() << '\n';
     return cli::kOk;
 }

@@ -1,6 +1,6 @@
 // Fixed-width text fields of the package records: left-aligned bytes,
 // padded on the right and cut at the width when longer. A cut never
-// splits a UTF-8 character.
+// splits a UTF-8 character (platform/utf8.h).
 #pragma once
 #include <cstdint>
 #include <span>
@@ -22,9 +22,5 @@ inline std::string trimmed_text(std::span<const char> field) {
     return trimmed_text(
         std::span(reinterpret_cast<const std::uint8_t*>(field.data()), field.size()));
 }
-
-// The longest prefix of `text` of at most `width` bytes that ends on a
-// UTF-8 character boundary (bytes that are not UTF-8 are cut anywhere).
-std::string_view cut_text(std::string_view text, std::size_t width);
 
 }  // namespace tour::package

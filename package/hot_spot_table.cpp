@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 #include "package/fixed_text.h"
 
 namespace tour::package {
@@ -29,21 +29,21 @@ std::array<std::uint8_t, kHotSpotTableSize> encode_hot_spot_table(const HotSpotT
     for (std::size_t i = 0; i < kHotSpotsPerPanorama; ++i) {
         const auto& s = table.spots[i];
         std::size_t at = i * kHotSpotEntrySize;
-        put_i32(o, at, s.column);
-        put_i32(o, at + 4, s.row_from_bottom);
-        put_i32(o, at + 8, s.yaw);
-        put_i32(o, at + 12, s.target);
+        platform::put_i32(o, at, s.column);
+        platform::put_i32(o, at + 4, s.row_from_bottom);
+        platform::put_i32(o, at + 8, s.yaw);
+        platform::put_i32(o, at + 12, s.target);
         put_text(o.subspan(at + 16, kHotSpotNameSize), s.name, '\0');
-        put_i32(o, at + 16 + kHotSpotNameSize, s.arrow);
+        platform::put_i32(o, at + 16 + kHotSpotNameSize, s.arrow);
         for (std::size_t w = 0; w < kWaysPerHotSpot; ++w) {
             std::size_t wat = at + kFirstWay + w * kWaySize;
             put_text(o.subspan(wat, kHotSpotNameSize), s.ways[w].name, '\0');
-            put_i32(o, wat + kHotSpotNameSize, s.ways[w].target);
-            put_i32(o, wat + kHotSpotNameSize + 4, s.ways[w].yaw);
+            platform::put_i32(o, wat + kHotSpotNameSize, s.ways[w].target);
+            platform::put_i32(o, wat + kHotSpotNameSize + 4, s.ways[w].yaw);
         }
     }
-    put_f32(o, kHotSpotsPerPanorama * kHotSpotEntrySize, table.pitch);
-    put_i32(o, kHotSpotsPerPanorama * kHotSpotEntrySize + 4, table.compass);
+    platform::put_f32(o, kHotSpotsPerPanorama * kHotSpotEntrySize, table.pitch);
+    platform::put_i32(o, kHotSpotsPerPanorama * kHotSpotEntrySize + 4, table.compass);
     return out;
 }
 
@@ -52,21 +52,21 @@ HotSpotTable decode_hot_spot_table(std::span<const std::uint8_t> in) {
     for (std::size_t i = 0; i < kHotSpotsPerPanorama; ++i) {
         auto& s = t.spots[i];
         std::size_t at = i * kHotSpotEntrySize;
-        s.column = get_i32(in, at);
-        s.row_from_bottom = get_i32(in, at + 4);
-        s.yaw = get_i32(in, at + 8);
-        s.target = get_i32(in, at + 12);
+        s.column = platform::get_i32(in, at);
+        s.row_from_bottom = platform::get_i32(in, at + 4);
+        s.yaw = platform::get_i32(in, at + 8);
+        s.target = platform::get_i32(in, at + 12);
         s.name = trimmed_text(field(in, at + 16, kHotSpotNameSize));
-        s.arrow = get_i32(in, at + 16 + kHotSpotNameSize);
+        s.arrow = platform::get_i32(in, at + 16 + kHotSpotNameSize);
         for (std::size_t w = 0; w < kWaysPerHotSpot; ++w) {
             std::size_t wat = at + kFirstWay + w * kWaySize;
             s.ways[w].name = trimmed_text(field(in, wat, kHotSpotNameSize));
-            s.ways[w].target = get_i32(in, wat + kHotSpotNameSize);
-            s.ways[w].yaw = get_i32(in, wat + kHotSpotNameSize + 4);
+            s.ways[w].target = platform::get_i32(in, wat + kHotSpotNameSize);
+            s.ways[w].yaw = platform::get_i32(in, wat + kHotSpotNameSize + 4);
         }
     }
-    t.pitch = get_f32(in, kHotSpotsPerPanorama * kHotSpotEntrySize);
-    t.compass = get_i32(in, kHotSpotsPerPanorama * kHotSpotEntrySize + 4);
+    t.pitch = platform::get_f32(in, kHotSpotsPerPanorama * kHotSpotEntrySize);
+    t.compass = platform::get_i32(in, kHotSpotsPerPanorama * kHotSpotEntrySize + 4);
     return t;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 #include "package/fixed_text.h"
 #include "package/markers.h"
 
@@ -49,7 +49,7 @@ std::array<std::uint8_t, kObjectSlotSize> encode_object_slot(const ObjectSlotRec
     put_text(o.subspan(kTextAt, kTextSize), slot.text);
     put_text(o.subspan(kLongTextAt, kLongTextSize), slot.long_text);
     const std::int32_t values[] = {slot.icon, slot.tour, slot.panorama, slot.x, slot.y};
-    for (std::size_t i = 0; i < 5; ++i) put_i32(o, kValuesAt + 4 * i, values[i]);
+    for (std::size_t i = 0; i < 5; ++i) platform::put_i32(o, kValuesAt + 4 * i, values[i]);
     return out;
 }
 
@@ -59,11 +59,11 @@ ObjectSlotRecord decode_object_slot(std::span<const std::uint8_t> in) {
     s.name = trimmed_text(field(in, kNameAt, kNameSize));
     s.text = trimmed_text(field(in, kTextAt, kTextSize));
     s.long_text = trimmed_text(field(in, kLongTextAt, kLongTextSize));
-    s.icon = get_i32(in, kValuesAt);
-    s.tour = get_i32(in, kValuesAt + 4);
-    s.panorama = get_i32(in, kValuesAt + 8);
-    s.x = get_i32(in, kValuesAt + 12);
-    s.y = get_i32(in, kValuesAt + 16);
+    s.icon = platform::get_i32(in, kValuesAt);
+    s.tour = platform::get_i32(in, kValuesAt + 4);
+    s.panorama = platform::get_i32(in, kValuesAt + 8);
+    s.x = platform::get_i32(in, kValuesAt + 12);
+    s.y = platform::get_i32(in, kValuesAt + 16);
     s.empty = s.name.empty();
     return s;
 }
@@ -77,9 +77,9 @@ std::string write_object_file(ByteSink& sink, std::span<const PanoramaObjects> p
             if (!sink.write(encode_object_slot(slot))) return failed();
         for (const auto& m : p.movie_points) {
             std::array<std::uint8_t, kMoviePointSize> b;
-            put_i32(b, 0, m.x);
-            put_i32(b, 4, m.y);
-            put_i32(b, 8, m.zoom);
+            platform::put_i32(b, 0, m.x);
+            platform::put_i32(b, 4, m.y);
+            platform::put_i32(b, 8, m.zoom);
             if (!sink.write(b)) return failed();
         }
     }
@@ -106,7 +106,7 @@ ObjectFileContent read_object_file(std::span<const std::uint8_t> bytes, std::siz
                 out.slots[j] = decode_object_slot(rec.subspan(j * kObjectSlotSize, kObjectSlotSize));
             std::size_t m = kObjectsPerPanorama * kObjectSlotSize + j * kMoviePointSize;
             if (rec.size() >= m + kMoviePointSize)
-                out.movie_points[j] = {get_i32(rec, m), get_i32(rec, m + 4), get_i32(rec, m + 8)};
+                out.movie_points[j] = {platform::get_i32(rec, m), platform::get_i32(rec, m + 4), platform::get_i32(rec, m + 8)};
         }
     }
     // The pieces are counted from the delimiter that ends the slot area,

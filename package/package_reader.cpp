@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 #include "package/companion_files.h"
 #include "package/fixed_text.h"
 #include "package/loading_word.h"
@@ -16,7 +16,7 @@ std::string PackageReader::index_program(std::span<const std::uint8_t> bytes) {
     if (!options) return "the tour holds no options record";
     options_ = *options;
     count_ = static_cast<std::size_t>(std::clamp<std::int32_t>(
-        options_.panorama_count, 0, static_cast<std::int32_t>(kMaxPanoramas)));
+        options_.panorama_count, 0, kMaxPanoramas));
     return {};
 }
 
@@ -70,7 +70,7 @@ std::span<const std::uint8_t> PackageReader::picture(std::size_t p) const {
 
 std::int32_t PackageReader::start_yaw(std::size_t p) const {
     auto b = payload(Block::YAW, p);
-    return b.size() >= 4 ? get_i32(b, 0) : 0;
+    return b.size() >= 4 ? platform::get_i32(b, 0) : 0;
 }
 
 std::string PackageReader::text(std::size_t p) const {

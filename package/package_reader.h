@@ -19,12 +19,13 @@
 #include "package/markers.h"
 #include "package/object_file.h"
 #include "package/package_index.h"
+#include "platform/tour_limits.h"
 #include "package/tour_options.h"
 
 namespace tour::package {
 
 // The most panoramas a tour holds.
-inline constexpr std::size_t kMaxPanoramas = 200;
+using platform::kMaxPanoramas;
 
 struct ListEntry {
     std::string name;  // the 50 bytes, trimmed
@@ -48,7 +49,7 @@ public:
                            std::span<const std::uint8_t> object_file = {});
 
     const TourOptions& options() const { return options_; }
-    // N from the options, limited to 0..200.
+    // N from the options, limited to 0..kMaxPanoramas.
     std::size_t panorama_count() const { return count_; }
     bool shows_loading_window() const;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 #include "package/fixed_text.h"
 #include "package/loading_word.h"
 #include "package/markers.h"
@@ -30,7 +30,7 @@ public:
     }
     bool i32(std::int32_t v) {
         std::array<std::uint8_t, 4> b;
-        put_i32(b, 0, v);
+        platform::put_i32(b, 0, v);
         return bytes(b);
     }
     // marker + payload for every panorama, then the closing marker.

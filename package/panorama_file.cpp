@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace tour::package {
 
@@ -43,10 +43,10 @@ std::array<std::uint8_t, kPanoramaHeaderSize> panorama_file_header(std::uint32_t
     std::memcpy(h.data(), sig.data(), sig.size());
     std::memset(h.data() + sig.size(), ' ', kSignatureFieldSize - sig.size());
     for (std::size_t i = 0; i < 2048; ++i) {
-        put_i32(h, kSignatureFieldSize + 4 * i, static_cast<std::int32_t>(random()));
-        put_i32(h, kSlotSizeAt + 4 + 4 * i, static_cast<std::int32_t>(random()));
+        platform::put_i32(h, kSignatureFieldSize + 4 * i, static_cast<std::int32_t>(random()));
+        platform::put_i32(h, kSlotSizeAt + 4 + 4 * i, static_cast<std::int32_t>(random()));
     }
-    put_i32(h, kSlotSizeAt, static_cast<std::int32_t>(slot_size));
+    platform::put_i32(h, kSlotSizeAt, static_cast<std::int32_t>(slot_size));
     return h;
 }
 
@@ -70,7 +70,7 @@ std::optional<std::uint32_t> panorama_slot_size(std::span<const std::uint8_t> fi
     if (file.size() < kPanoramaHeaderSize) return std::nullopt;
     if (std::memcmp(file.data(), panorama_file_signature().data(), kSignatureCompared) != 0)
         return std::nullopt;
-    std::int32_t s = get_i32(file, kSlotSizeAt);
+    std::int32_t s = platform::get_i32(file, kSlotSizeAt);
     if (s <= 0) return std::nullopt;
     return static_cast<std::uint32_t>(s);
 }

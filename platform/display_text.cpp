@@ -29,27 +29,14 @@ void append_utf8(std::string& out, std::uint32_t cp) {
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
-                             : c >= 0xF0 && c <= 0xF4           ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        if (length > 1) {
-            auto second = static_cast<unsigned char>(text[i + 1]);
-            unsigned char lo = 0x80, hi = 0xBF;  // the second byte excludes overlong forms and surrogates
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;
-            if (second < lo || second > hi) return false;
-            for (std::size_t k = 2; k < length; ++k)
-                if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
+std::string grouped_number(std::uint64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
     }
-    return true;
+    return out;
 }
 
 std::string display_text(std::string_view text) {

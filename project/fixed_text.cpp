@@ -1,38 +1,17 @@
 #include "project/fixed_text.h"
 
+#include "platform/utf8.h"
+
 namespace tour::project {
 
 namespace {
-
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Length of the UTF-8 sequence that `lead` starts, 0 when it starts none.
-std::size_t sequence_length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
 
 bool is_blank(char c) { return c == ' ' || c == '\0'; }
 
 }  // namespace
 
 std::string_view cut_to_width(std::string_view text, std::size_t width) {
-    text = text.substr(0, text.find('\0'));
-    if (text.size() <= width) return text;
-    // Look back for the lead byte of a character that the cut would split.
-    std::size_t start = width;
-    while (start > 0 && width - start < 3 && is_continuation(static_cast<unsigned char>(text[start])))
-        --start;
-    std::size_t length = sequence_length(static_cast<unsigned char>(text[start]));
-    if (start < width && length > width - start && start + length <= text.size()) {
-        bool whole = true;
-        for (std::size_t i = start + 1; i < start + length; ++i)
-            whole = whole && is_continuation(static_cast<unsigned char>(text[i]));
-        if (whole) return text.substr(0, start);
-    }
-    return text.substr(0, width);
+    return platform::cut_utf8(text.substr(0, text.find('\0')), width);
 }
 
 std::string_view cut_lines_to_width(std::string_view text, std::size_t width) {

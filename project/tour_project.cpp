@@ -190,4 +190,9 @@ bool hot_spot_position_allowed(const TourProject& project, PlacedPoint at, std::
            at.column <= image_width;
 }
 
+int auto_tour_seconds(int item) {
+    constexpr int kSeconds[] = {30, 40, 50, 60, 90, 120, 180, platform::kAutoTourOff};
+    return item >= 1 && item <= 8 ? kSeconds[item - 1] : platform::kAutoTourOff;
+}
+
 }  // namespace tour::project

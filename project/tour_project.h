@@ -15,12 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tour_limits.h"
 #include "project/fixed_text.h"
 #include "project/stored_path.h"
 
 namespace tour::project {
 
-inline constexpr int kMaxPanoramas = 200;
+using platform::kMaxPanoramas;
 inline constexpr int kHotSpotSlots = 7;
 inline constexpr int kWaysPerHotSpot = 3;
 inline constexpr int kObjectSlots = 10;
@@ -233,6 +234,11 @@ private:
 public:
     friend bool operator==(const TourProject&, const TourProject&) = default;
 };
+
+// Seconds per panorama of the automatic tour for the interval item
+// `autoRotate` 1..8 (30, 40, 50, 60, 90, 120, 180, kAutoTourOff); any
+// other item is off.
+int auto_tour_seconds(int item);
 
 // The hot spots of panorama n renumbered as the builder does when a row
 // is deleted or inserted: after deleting n, targets equal to n become 0 and

@@ -7,11 +7,14 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "platform/byte_order.h"
+#include "platform/display_text.h"
 #include "setup/record_name.h"
 
 namespace tour::setup {
 
 namespace {
+
 
 constexpr std::size_t kHeadSize = kLengthOffset + 4;  // name and length of a record
 constexpr std::size_t kMaxListedProblems = 10;
@@ -87,7 +90,8 @@ void PackageReader::read_header() {
     }
     auto marker = find_setup_marker(fd_.get());
     if (!marker) {
-        fail(Status::kMarkerMissing, "no setup marker in the first 5,000,000 bytes");
+        fail(Status::kMarkerMissing,
+             "no setup marker in the first " + platform::grouped_number(kMarkerSearchLimit) + " bytes");
         return;
     }
     auto& h = header_;
@@ -114,7 +118,8 @@ void PackageReader::read_header() {
         fail(Status::kHeaderDamaged, "start file \"" + h.start_file + "\" gives no tour name");
     else if (h.web_tour && (h.panorama_count < 0 || h.panorama_count > kMaxPanoramas))
         fail(Status::kHeaderDamaged,
-             "panorama count " + std::to_string(h.panorama_count) + " is not within 0..200");
+             "panorama count " + std::to_string(h.panorama_count) + " is not within 0.." +
+                 std::to_string(kMaxPanoramas));
 }
 
 bool PackageReader::read_record(std::uint64_t index, RecordBytes& out) const {
@@ -145,7 +150,7 @@ PayloadCheck PackageReader::check_payload() const {
             why = "cannot be read";
         } else {
             name = std::string(trim(decode_name(std::span(head, kNameSize))));
-            length = read_int32_le(head + kLengthOffset);
+            length = platform::get_i32(head, kLengthOffset);
             why = record_problem(name, length);
         }
         if (!why.empty()) {

@@ -1,4 +1,4 @@
-// Reads a setup package: finds the setup marker within the first 5,000,000
+// Reads a setup package: finds the setup marker within the first kMarkerSearchLimit
 // bytes of the file, reads the first record (start file, tour name, kind,
 // panorama count), and checks every record before anything is installed.
 // Records are read one at a time; the package is never held whole.
@@ -84,7 +84,7 @@ private:
     PackageHeader header_;
 };
 
-// The offset of the first setup marker in the first 5,000,000 bytes of `fd`.
+// The offset of the first setup marker in the first kMarkerSearchLimit bytes of `fd`.
 std::optional<std::uint64_t> find_setup_marker(int fd);
 
 // Whether the tour is a program tour or a web tour: a program tour's start

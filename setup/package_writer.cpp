@@ -50,7 +50,8 @@ PackageWriter::PackageWriter(std::filesystem::path target,
     if (kind != kProgramTourKind && kind != kWebTourKind)
         fail("unknown package kind " + std::to_string(kind));
     else if (panorama_count < 0 || panorama_count > kMaxPanoramas)
-        fail("panorama count " + std::to_string(panorama_count) + " is not within 0..200");
+        fail("panorama count " + std::to_string(panorama_count) + " is not within 0.." +
+             std::to_string(kMaxPanoramas));
     else if (kind == kProgramTourKind && panorama_count != 0)
         fail("a program tour's package carries no panorama count");
     if (!ok()) return;

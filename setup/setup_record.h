@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tour_limits.h"
+
 namespace tour::setup {
 
 inline constexpr std::size_t kNameSize = 255;
@@ -31,8 +33,7 @@ inline constexpr std::size_t kPanoramaCountOffset = 33030;
 inline constexpr std::size_t kMarkerSize = 25;
 // The installer looks for the marker only this far into its own file.
 inline constexpr std::uint64_t kMarkerSearchLimit = 5'000'000;
-// A tour holds at most this many panoramas.
-inline constexpr std::int32_t kMaxPanoramas = 200;
+using platform::kMaxPanoramas;
 
 inline constexpr std::int32_t kProgramTourKind = 0;
 inline constexpr std::int32_t kWebTourKind = 2;
@@ -66,7 +67,5 @@ SetupRecord decode_record(std::span<const std::uint8_t, kRecordSize> bytes);
 // The Name field of a record's first 255 bytes, with the trailing spaces and
 // zero bytes of its padding removed.
 std::string decode_name(std::span<const std::uint8_t> name_field);
-
-std::int32_t read_int32_le(const std::uint8_t* p);
 
 }  // namespace tour::setup

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 #include "platform/atomic_file.h"
 
 namespace tour::webexport {
@@ -163,7 +163,7 @@ SettingsRecord encode_settings(const ExportSettings& settings) {
     std::copy(company.begin(), company.end(), record.begin());
     int index = 0;
     for_each_field(settings, [&](const auto& v) {
-        package::put_i32(record, field_offset(index++), static_cast<std::int32_t>(v));
+        platform::put_i32(record, field_offset(index++), static_cast<std::int32_t>(v));
     });
     return record;
 }
@@ -173,7 +173,7 @@ std::optional<ExportSettings> decode_settings(std::span<const std::uint8_t> reco
     ExportSettings s;
     int index = 0;
     for_each_field(s, [&](auto& v) {
-        v = static_cast<std::remove_reference_t<decltype(v)>>(package::get_i32(record, field_offset(index++)));
+        v = static_cast<std::remove_reference_t<decltype(v)>>(platform::get_i32(record, field_offset(index++)));
     });
     return sanitized(s);
 }

@@ -28,24 +28,27 @@ void mirror_rows(imaging::PixelImage& image) {
 
 }  // namespace
 
-std::string write_panorama_images(const PanoramaJob& job) {
+imaging::ImageWrite write_panorama_images(const PanoramaJob& job) {
+    using Outcome = imaging::ImageWrite::Outcome;
     imaging::PixelImage image;
     {
         std::vector<std::uint8_t> bytes;
-        if (!imaging::read_file_bytes(job.source, bytes)) return "cannot read " + job.source.string();
+        if (!imaging::read_file_bytes(job.source, bytes))
+            return {Outcome::kCannotRead, "cannot read " + job.source.string()};
         auto decoded = imaging::decode_picture(bytes, imaging::PixelFormat{32, true});
-        if (!decoded) return "Bad format (or size) of the image\r\n" + job.source.string();
+        if (!decoded) return {Outcome::kCannotRead, "Bad format (or size) of the image\r\n" + job.source.string()};
         image = std::move(*decoded);
     }
-    const imaging::PixelImage thumb = imaging::ThumbnailOf(image);
-    if (thumb.empty()) return "not enough memory for the thumbnail of " + job.source.string();
-    if (auto e = imaging::write_jpeg_file(job.thumbnail, imaging::source_of(thumb), 75); !e.empty()) return e;
+    const imaging::PixelImage thumb = imaging::thumbnail_of(image);
+    if (thumb.empty()) return {Outcome::kCannotEncode, "not enough memory for the thumbnail of " + job.source.string()};
+    if (auto written = imaging::write_jpeg_file(job.thumbnail, imaging::source_of(thumb), 75); !written.ok())
+        return written;
 
     mirror_rows(image);
-    if (auto e = imaging::write_jpeg_file(job.folder / "front.jpg", imaging::source_of(image), 85); !e.empty())
-        return e;
+    if (auto written = imaging::write_jpeg_file(job.folder / "front.jpg", imaging::source_of(image), 85); !written.ok())
+        return written;
     const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-    imaging::BlurPasses(image.pixels32(), count, static_cast<std::size_t>(image.width), 10);
+    imaging::blur_passes(image.pixels32(), count, static_cast<std::size_t>(image.width), 10);
     imaging::FadeToMonochrome(image.pixels32(), image.pixels32(), count);
     return imaging::write_jpeg_file(job.folder / "preload.jpg", imaging::source_of(image), 55);
 }
@@ -62,15 +65,15 @@ std::string write_all_panorama_images(const std::vector<PanoramaJob>& jobs, unsi
 
     const auto work = [&] {
         for (std::size_t i = next++; i < jobs.size() && !stop; i = next++) {
-            std::string error;
+            imaging::ImageWrite written;
             try {
-                error = write_panorama_images(jobs[i]);
+                written = write_panorama_images(jobs[i]);
             } catch (const std::exception& e) {
-                error = e.what();
+                written = {imaging::ImageWrite::Outcome::kCannotEncode, e.what()};
             }
             std::lock_guard<std::mutex> hold(lock);
-            if (!error.empty()) {
-                if (failure.empty()) failure = error;
+            if (!written.ok()) {
+                if (failure.empty()) failure = written.message;
                 stop = true;
             } else {
                 finished.push_back(i);

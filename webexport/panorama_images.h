@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "imaging/image_write.h"
+
 namespace tour::webexport {
 
 struct PanoramaJob {
@@ -20,8 +22,8 @@ struct PanoramaJob {
     std::filesystem::path thumbnail;  // the thumbnail's file
 };
 
-// Writes the three pictures of one panorama. Empty on success, else the reason.
-std::string write_panorama_images(const PanoramaJob& job);
+// Writes the three pictures of one panorama.
+imaging::ImageWrite write_panorama_images(const PanoramaJob& job);
 
 // Runs every job on `workers` threads (at least 1). `done(index)` is called
 // on the calling thread after each job that succeeded, in the order the jobs

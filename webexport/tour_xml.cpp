@@ -7,6 +7,7 @@
 
 #include "project/fixed_text.h"
 #include "project/number_format.h"
+#include "project/tour_project.h"
 #include "webexport/markup_escape.h"
 
 namespace tour::webexport {
@@ -168,9 +169,7 @@ std::string format_degrees(double value) {
 }
 
 long long pause_milliseconds(int auto_rotate) {
-    constexpr int kSeconds[] = {30, 40, 50, 60, 90, 120, 180, 5000};
-    const int s = auto_rotate >= 1 && auto_rotate <= 8 ? kSeconds[auto_rotate - 1] : 5000;
-    return s * 1000LL;
+    return project::auto_tour_seconds(auto_rotate) * 1000LL;
 }
 
 int zoom_start(int zoom) {

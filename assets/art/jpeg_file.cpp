@@ -14,8 +14,8 @@ void write_jpeg(const std::string& path, const Image& img, int quality, bool ups
     const imaging::EncoderSource source =
         upside_down ? imaging::EncoderSource{pixels.data(), stride, img.width, img.height, 24}
                     : imaging::bottom_up_source(pixels.data(), img.width, img.height, 24);
-    const std::string error = imaging::write_jpeg_file(path, source, quality);
-    if (!error.empty()) throw std::runtime_error("cannot write " + path + ": " + error);
+    const imaging::ImageWrite written = imaging::write_jpeg_file(path, source, quality);
+    if (!written.ok()) throw std::runtime_error("cannot write " + path + ": " + written.message);
 }
 
 }  // namespace tour::art

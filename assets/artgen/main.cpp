@@ -64,11 +64,11 @@ void write_skins(const std::string& dir) {
 void write_markers(const std::string& dir) {
     using namespace tour::artgen;
     const auto arrow_palette = marker_palette(false), object_palette = marker_palette(true);
-    for (int n = 0; n < kArrowCount; ++n)
-        tour::art::write_file(dir + "/arrow" + std::to_string(n) + ".bmp",
+    for (int n = 0; n < tour::assets::kArrowPictureCount; ++n)
+        tour::art::write_file(dir + "/" + tour::assets::arrow_picture_name(n) + ".bmp",
                               tour::art::bmp8(kMarkerSize, kMarkerSize, arrow_picture(n), arrow_palette));
-    for (int n = 0; n < kObjectCount; ++n)
-        tour::art::write_file(dir + "/object" + std::to_string(n) + ".bmp",
+    for (int n = 0; n < tour::assets::kObjectPictureCount; ++n)
+        tour::art::write_file(dir + "/" + tour::assets::object_picture_name(n) + ".bmp",
                               tour::art::bmp8(kMarkerSize, kMarkerSize, object_picture(n), object_palette));
 }
 

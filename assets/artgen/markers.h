@@ -1,5 +1,5 @@
-// The hot-spot arrow pictures "arrow0" .. "arrow20" and the object markers
-// "object0" .. "object14": 52 x 52 palette-index pictures that use only
+// The hot-spot arrow pictures and the object markers (their names and
+// counts are in assets/resource_names.h): 52 x 52 palette-index pictures that use only
 // three indices, 0x00 (outline), 0x77 (body) and 0xFF (transparent). The
 // player stamps them into the panorama in its own colours.
 //
@@ -24,8 +24,6 @@
 namespace tour::artgen {
 
 inline constexpr int kMarkerSize = 52;
-inline constexpr int kArrowCount = 21;
-inline constexpr int kObjectCount = 15;
 inline constexpr std::uint8_t kOutline = 0x00, kBody = 0x77, kClear = 0xFF;
 
 // 52 * 52 indices, top row first.

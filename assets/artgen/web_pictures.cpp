@@ -7,6 +7,7 @@
 #include "assets/art/jpeg_file.h"
 #include "assets/art/stroke_font.h"
 #include "assets/artgen/markers.h"
+#include "assets/resource_names.h"
 
 namespace tour::artgen {
 
@@ -48,10 +49,10 @@ void write_web_files(const std::string& dir) {
     auto arrow_palette = marker_palette(false);
     arrow_palette[kBody] = 0xFF0000;
     const auto object_palette = marker_palette(true);
-    for (int n = 0; n < kArrowCount; ++n)
+    for (int n = 0; n < assets::kArrowPictureCount; ++n)
         art::write_file(dir + "/ARROWG" + std::to_string(n) + ".gif",
                         art::gif8(kMarkerSize, kMarkerSize, arrow_picture(n), arrow_palette, kClear));
-    for (int n = 0; n < kObjectCount; ++n)
+    for (int n = 0; n < assets::kObjectPictureCount; ++n)
         art::write_file(dir + "/OBJECTG" + std::to_string(n) + ".gif",
                         art::gif8(kMarkerSize, kMarkerSize, object_picture(n), object_palette, kClear));
     art::write_jpeg(dir + "/PRELOAD.jpg", text_card(400, 200, "LOADING", art::hex(0xE8F0F8)), 85);

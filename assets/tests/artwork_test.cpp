@@ -110,10 +110,10 @@ std::vector<std::uint8_t> marker_cells(Bytes bmp) {
 
 TEST(Artwork, MarkersUseOnlyTheThreeIndicesAndDifferFromEachOther) {
     std::set<std::string> seen;
-    for (const char* kind : {"arrow", "object"}) {
-        const int count = std::string(kind) == "arrow" ? 21 : 15;
+    for (const bool arrow : {true, false}) {
+        const int count = arrow ? kArrowPictureCount : kObjectPictureCount;
         for (int n = 0; n < count; ++n) {
-            const std::string name = kind + std::to_string(n);
+            const std::string name = arrow ? arrow_picture_name(n) : object_picture_name(n);
             const auto bmp = find(name);
             ASSERT_FALSE(bmp.empty()) << name;
             const auto cells = marker_cells(bmp);
@@ -128,8 +128,8 @@ TEST(Artwork, MarkersUseOnlyTheThreeIndicesAndDifferFromEachOther) {
             EXPECT_TRUE(seen.insert(std::string(cells.begin(), cells.end())).second) << name << " repeats another picture";
         }
     }
-    EXPECT_TRUE(find("arrow21").empty());
-    EXPECT_TRUE(find("object15").empty());
+    EXPECT_TRUE(find(arrow_picture_name(kArrowPictureCount)).empty());
+    EXPECT_TRUE(find(object_picture_name(kObjectPictureCount)).empty());
 }
 
 TEST(Artwork, ForwardArrowStandsOnItsFootAndNarrowsWithDistance) {

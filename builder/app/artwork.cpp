@@ -29,9 +29,9 @@ QPixmap marker_picture(const std::string& resource) {
 
 }  // namespace
 
-QPixmap arrow_picture(int k) { return marker_picture("arrow" + std::to_string(k)); }
+QPixmap arrow_picture(int k) { return marker_picture(assets::arrow_picture_name(k)); }
 
-QPixmap object_picture(int k) { return marker_picture("object" + std::to_string(k)); }
+QPixmap object_picture(int k) { return marker_picture(assets::object_picture_name(k)); }
 
 QPixmap slot_picture(int slot) {
     static const char* const kNames[] = {"hot5", "hot6", "hot7", "hot8", "hot9", "hotA", "hotB"};

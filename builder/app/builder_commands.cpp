@@ -16,6 +16,7 @@
 #include "builder/app/custom_skin_dialog.h"
 #include "builder/builtin_resources.h"
 #include "builder/editing/texts.h"
+#include "package/tour_options.h"
 #include "platform/own_file.h"
 #include "platform/process.h"
 
@@ -141,7 +142,7 @@ void BuilderWindow::command_prompt() {
 void BuilderWindow::compile(CompileKind kind) {
     model_.play(Cue::Name);
     model_.stop_sounds();
-    const bool saver = model_.project().windowSize == 4;
+    const bool saver = model_.project().windowSize == package::window_mode::kScreenSaver;
     const auto chosen = prompts_.choose_save_file(this, qtext(saver ? texts::kSaveTourScr : texts::kSaveTourExe),
                                                   qtext(saver ? texts::kTourFilterScr : texts::kTourFilterExe),
                                                   model_.default_tour_output());

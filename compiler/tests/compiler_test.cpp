@@ -6,7 +6,7 @@
 
 #include "compiler/compile_messages.h"
 #include "compiler/tests/compiler_fixture.h"
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 #include "package/companion_files.h"
 #include "package/fixed_text.h"
 #include "package/markers.h"
@@ -66,7 +66,7 @@ TEST(Compiler, EveryPayloadReadsBackFromTheWrittenTour) {
         EXPECT_EQ(entry.name, "room" + std::to_string(p));
         EXPECT_EQ(entry.x, 10 * static_cast<int>(p));
         EXPECT_EQ(entry.y, 40);
-        EXPECT_EQ(get_i32(tour.payload(Block::LOP, p), 0), p == 3 ? 0 : 1);
+        EXPECT_EQ(platform::get_i32(tour.payload(Block::LOP, p), 0), p == 3 ? 0 : 1);
     }
     EXPECT_EQ(str(tour.sound(1)), str(read_file(f.file("sound1.wav"))));
     EXPECT_EQ(str(tour.sound(3)), "RIFF");  // "#empty" inside the program
@@ -167,7 +167,7 @@ TEST(Compiler, SoundSwitchedOffGivesTheClickSoundEverywhere) {
     ASSERT_EQ(tour.open(f.out / "Tour.exe"), "");
     for (std::size_t p = 1; p <= 3; ++p) {
         EXPECT_EQ(str(tour.sound(p)), str(f.resources.click_));
-        EXPECT_EQ(get_i32(tour.payload(Block::LOP, p), 0), 0);
+        EXPECT_EQ(platform::get_i32(tour.payload(Block::LOP, p), 0), 0);
     }
 }
 
@@ -259,16 +259,15 @@ TEST(Compiler, NamesTitlesAndSkins) {
     std::tm day{};
     day.tm_year = 2026 - 1900, day.tm_mon = 11, day.tm_mday = 6;
     EXPECT_EQ(default_tour_title(day), "Tour 12-06-2026");
-    EXPECT_EQ(skin_resource_name("Skin07"), "Skinj07");
-    EXPECT_EQ(skin_resource_name("Ovl_21"), "Ovl_j21");
-    EXPECT_EQ(skin_resource_name("Skin16"), "Skinj16");
 
     CompilerFixture f;  // an unknown skin falls back to the first one
-    f.project.skinName.set("Skin99");
-    ASSERT_TRUE(f.compile().ok);
-    PackageReader tour;
-    ASSERT_EQ(tour.open(f.out / "Tour.exe"), "");
-    EXPECT_EQ(str(tour.skin()), str(f.resources.skins_["skinj00"]));
+    for (const char* unknown : {"Skin99", "ab"}) {
+        f.project.skinName.set(unknown);
+        ASSERT_TRUE(f.compile().ok) << unknown;
+        PackageReader tour;
+        ASSERT_EQ(tour.open(f.out / "Tour.exe"), "");
+        EXPECT_EQ(str(tour.skin()), str(f.resources.skins_["skinj00"])) << unknown;
+    }
 }
 
 TEST(Compiler, CustomSkinAndIconReplaceTheBuiltInOnes) {
@@ -319,9 +318,9 @@ TEST(CdImage, AutorunHoldsExactlyTheFileListInRecords) {
     for (std::size_t at = head + 25; at < autorun.size(); at += record) {
         auto rec = std::span(autorun).subspan(at, record);
         std::string name = trimmed_text(rec.first(255));
-        const auto length = static_cast<std::size_t>(get_i32(rec, 255));
+        const auto length = static_cast<std::size_t>(platform::get_i32(rec, 255));
         ASSERT_LE(length, 32767u);
-        EXPECT_EQ(get_i32(rec, 33026), 0);
+        EXPECT_EQ(platform::get_i32(rec, 33026), 0);
         if (files.empty() || files.back().first != name) files.emplace_back(name, "");
         files.back().second += str(rec.subspan(259, length));
     }

@@ -199,30 +199,14 @@ TEST_F(DecodeTest, TooManyScansAreRefused) {
     scans.push_back(jpeg_scan_info{3, {0, 1, 2, 0}, 0, 0, 0, 0});
     for (int c = 0; c < 3; ++c)
         for (int k = 1; k < 64; ++k) scans.push_back(jpeg_scan_info{1, {c, 0, 0, 0}, k, k, 0, 0});
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &mem, &size);
-    cinfo.image_width = 16;
-    cinfo.image_height = 16;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    cinfo.scan_info = scans.data();
-    cinfo.num_scans = static_cast<int>(scans.size());
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<std::uint8_t> row(48, 100);
-    while (cinfo.next_scanline < 16) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    Bytes many(mem, mem + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(mem);
+    const std::vector<std::uint8_t> row(48, 100);
+    const Bytes many = testing::libjpeg_compress(
+        16, 16, 3, JCS_RGB,
+        [&](jpeg_compress_struct& c) {
+            c.scan_info = scans.data();
+            c.num_scans = static_cast<int>(scans.size());
+        },
+        [&](int) { return row.data(); });
     RgbPicture check;
     ASSERT_TRUE(testing::libjpeg_decode(many, check));  // a valid file
     EXPECT_FALSE(decode_picture(many, PixelFormat{32, false}));
@@ -233,14 +217,14 @@ TEST_F(DecodeTest, LogoConverterCopyWritesOnlyIntoABufferThatFits) {
     Bytes bmp = testing::bmp_encode_24(picture, false);
     std::vector<std::uint8_t> buffer(37 * 21 * 4, 0xEE);
     std::int32_t w = 0, h = 0;
-    EXPECT_TRUE(DecodePictureInto(bmp, buffer, w, h));
+    EXPECT_TRUE(decode_picture_into(bmp, buffer, w, h));
     EXPECT_EQ(w, 37);
     EXPECT_EQ(h, 21);
     Rgb top_left = picture.at(0, 0);
     EXPECT_EQ((Rgb{buffer[2], buffer[1], buffer[0]}), top_left);
     std::vector<std::uint8_t> small(100, 0xEE);
     w = h = 0;
-    EXPECT_FALSE(DecodePictureInto(bmp, small, w, h));
+    EXPECT_FALSE(decode_picture_into(bmp, small, w, h));
     EXPECT_EQ(w, 37);  // the size is still reported, as the caller shows it
     EXPECT_EQ(small, std::vector<std::uint8_t>(100, 0xEE));
 }
@@ -253,29 +237,9 @@ namespace {
 
 // A 16 x 8 JPEG written by libjpeg from raw components in the given space.
 testing::Bytes libjpeg_encode_raw(J_COLOR_SPACE space, int components, const std::vector<std::uint8_t>& samples) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &mem, &size);
-    c.image_width = 16;
-    c.image_height = 8;
-    c.input_components = components;
-    c.in_color_space = space;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 100, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < 8) {
-        JSAMPROW r = const_cast<JSAMPROW>(samples.data() + c.next_scanline * 16 * components);
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    testing::Bytes out(mem, mem + size);
-    jpeg_destroy_compress(&c);
-    std::free(mem);
-    return out;
+    return testing::libjpeg_compress(
+        16, 8, components, space, [](jpeg_compress_struct& c) { jpeg_set_quality(&c, 100, TRUE); },
+        [&](int y) { return samples.data() + y * 16 * components; });
 }
 
 TEST(DecodeColourSpaces, GreyAndAdobeCmykBecomeBlueGreenRed) {

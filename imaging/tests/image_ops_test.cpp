@@ -78,10 +78,10 @@ TEST(ImageOps, BlurMatchesItsReferenceAndLeavesEdgeRowsAlone) {
         auto c = a;
         for (int pass = 0; pass < 10; ++pass) {
             BlurPass(a.data(), a.size(), w);
-            BlurPassReference(b.data(), b.size(), w);
+            blur_pass_reference(b.data(), b.size(), w);
         }
         ASSERT_EQ(a, b) << w << "x" << h;
-        BlurPasses(c.data(), c.size(), w, 10);
+        blur_passes(c.data(), c.size(), w, 10);
         ASSERT_EQ(c, b) << w << "x" << h << " in one sweep";
         for (std::size_t x = 0; x < w; ++x) {
             EXPECT_EQ(a[x], original[x]);
@@ -94,7 +94,7 @@ TEST(ImageOps, BlurUsesAlreadyBlurredLeftAndUpperSamples) {
     // 3 x 3, only the centre row is blurred; its first pixel's left neighbour
     // is the last pixel of the first row.
     std::vector<std::uint32_t> p = {0, 0, 80, 8, 16, 24, 0, 0, 0};
-    BlurPassReference(p.data(), p.size(), 3);
+    blur_pass_reference(p.data(), p.size(), 3);
     // p3 = (self 8 + left p2 80 + right 16 + above 0 + above-right 0 +
     //       below-left p5 24 + below 0 + below-right 0) / 8 = 16
     // p4 = (16 + left 16 (blurred) + 24 + 0 + above-right p2 80 + 0 + 0 + 0) / 8 = 17
@@ -125,7 +125,7 @@ TEST(ImageOps, ThumbnailSteps) {
     // 6000 x 3000: steps 12 and 13. Before the box filter the top-left output
     // pixel samples column 12 and row 13 (counted from 1).
     PixelImage pano = coded(6000, 3000);
-    PixelImage thumb = ThumbnailOf(pano);
+    PixelImage thumb = thumbnail_of(pano);
     ASSERT_EQ(thumb.width, 480);
     ASSERT_EQ(thumb.height, 216);
     EXPECT_TRUE(thumb.bottom_up);
@@ -138,7 +138,7 @@ TEST(ImageOps, ThumbnailSteps) {
 
     // Narrower than 480: still a whole thumbnail, every sample in bounds.
     PixelImage small = coded(100, 50);
-    PixelImage t2 = ThumbnailOf(small);
+    PixelImage t2 = thumbnail_of(small);
     ASSERT_EQ(t2.width, 480);
 }
 
@@ -157,9 +157,9 @@ TEST_F(ViewerImagesTest, WritesFrontPreloadAndThumbnail) {
         return x < 256 ? Rgb{250, 250, 250} : Rgb{static_cast<std::uint8_t>(y), 10, 10};
     });
     fs::path file = dir / "pano.jpg";
-    ASSERT_TRUE(write_jpeg_file(file, source_of(image_of(pano)), 95).empty());
-    ASSERT_EQ(WriteViewerImages(file, dir), "");
-    ASSERT_EQ(MakeThumbnail(file, dir / "thumb.jpg"), "");
+    ASSERT_TRUE(write_jpeg_file(file, source_of(image_of(pano)), 95).ok());
+    ASSERT_TRUE(write_viewer_images(file, dir).ok());
+    ASSERT_TRUE(MakeThumbnail(file, dir / "thumb.jpg").ok());
 
     RgbPicture front, preload, thumb;
     Bytes bytes;
@@ -179,8 +179,8 @@ TEST_F(ViewerImagesTest, WritesFrontPreloadAndThumbnail) {
     EXPECT_EQ(thumb.width, 480);
     EXPECT_EQ(thumb.height, 216);
 
-    EXPECT_NE(WriteViewerImages(dir / "missing.jpg", dir), "");
-    EXPECT_NE(MakeThumbnail(dir / "front.jpg", dir / "no" / "thumb.jpg"), "");
+    EXPECT_EQ(write_viewer_images(dir / "missing.jpg", dir).outcome, ImageWrite::Outcome::kCannotRead);
+    EXPECT_EQ(MakeThumbnail(dir / "front.jpg", dir / "no" / "thumb.jpg").outcome, ImageWrite::Outcome::kCannotWrite);
 }
 
 }  // namespace

@@ -309,7 +309,8 @@ TEST_F(JpegFileTest, FailureLeavesThePreviousFileAndNoTemporary) {
     EXPECT_EQ(JPEGMAIN(target.c_str(), pixels.data(), 2, 2, 7, 80), -1);  // no such depth
     EXPECT_EQ(slurp(target), (Bytes{'p', 'r', 'e', 'v', 'i', 'o', 'u', 's'}));
     EXPECT_EQ(JPEGMAIN((dir / "no/such/folder/x.jpg").c_str(), pixels.data(), 2, 2, 32, 80), -1);
-    EXPECT_FALSE(write_jpeg_file(dir / "missing" / "x.jpg", bottom_up_source(pixels.data(), 2, 2, 32), 80).empty());
+    EXPECT_EQ(write_jpeg_file(dir / "missing" / "x.jpg", bottom_up_source(pixels.data(), 2, 2, 32), 80).outcome,
+              ImageWrite::Outcome::kCannotWrite);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 

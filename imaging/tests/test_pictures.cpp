@@ -30,7 +30,9 @@ RgbPicture sample_picture(int width, int height) {
     });
 }
 
-Bytes libjpeg_encode(const RgbPicture& p, int quality, bool progressive) {
+Bytes libjpeg_compress(int width, int height, int components, J_COLOR_SPACE space,
+                       const std::function<void(jpeg_compress_struct&)>& settings,
+                       const std::function<const std::uint8_t*(int y)>& row) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -38,21 +40,15 @@ Bytes libjpeg_encode(const RgbPicture& p, int quality, bool progressive) {
     unsigned char* mem = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&c, &mem, &size);
-    c.image_width = static_cast<JDIMENSION>(p.width);
-    c.image_height = static_cast<JDIMENSION>(p.height);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    c.image_width = static_cast<JDIMENSION>(width);
+    c.image_height = static_cast<JDIMENSION>(height);
+    c.input_components = components;
+    c.in_color_space = space;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    if (progressive) jpeg_simple_progression(&c);
+    if (settings) settings(c);
     jpeg_start_compress(&c, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(p.width) * 3);
     while (c.next_scanline < c.image_height) {
-        for (int x = 0; x < p.width; ++x) {
-            Rgb v = p.at(x, static_cast<int>(c.next_scanline));
-            row[3 * x] = v.r, row[3 * x + 1] = v.g, row[3 * x + 2] = v.b;
-        }
-        JSAMPROW r = row.data();
+        JSAMPROW r = const_cast<JSAMPROW>(row(static_cast<int>(c.next_scanline)));
         jpeg_write_scanlines(&c, &r, 1);
     }
     jpeg_finish_compress(&c);
@@ -60,6 +56,23 @@ Bytes libjpeg_encode(const RgbPicture& p, int quality, bool progressive) {
     jpeg_destroy_compress(&c);
     std::free(mem);
     return out;
+}
+
+Bytes libjpeg_encode(const RgbPicture& p, int quality, bool progressive) {
+    std::vector<std::uint8_t> samples(static_cast<std::size_t>(p.width) * 3);
+    return libjpeg_compress(
+        p.width, p.height, 3, JCS_RGB,
+        [&](jpeg_compress_struct& c) {
+            jpeg_set_quality(&c, quality, TRUE);
+            if (progressive) jpeg_simple_progression(&c);
+        },
+        [&](int y) {
+            for (int x = 0; x < p.width; ++x) {
+                const Rgb v = p.at(x, y);
+                samples[3 * x] = v.r, samples[3 * x + 1] = v.g, samples[3 * x + 2] = v.b;
+            }
+            return samples.data();
+        });
 }
 
 namespace {

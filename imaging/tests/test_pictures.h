@@ -3,9 +3,12 @@
 // check our code against itself.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace tour::imaging::testing {
 
@@ -26,6 +29,14 @@ struct RgbPicture {
 RgbPicture make_picture(int width, int height, const std::function<Rgb(int x, int y)>& colour);
 // Smooth colour ramps with some detail: a photograph-like test picture.
 RgbPicture sample_picture(int width, int height);
+
+// Encodes with libjpeg directly, into memory: `row(y)` gives the samples of
+// row y (top first), `components` per pixel in `space`; `settings` adjusts
+// libjpeg's defaults (quality, sampling, scans) before the compression
+// starts. The benchmarks use it as their reference point too.
+Bytes libjpeg_compress(int width, int height, int components, J_COLOR_SPACE space,
+                       const std::function<void(jpeg_compress_struct&)>& settings,
+                       const std::function<const std::uint8_t*(int y)>& row);
 
 Bytes libjpeg_encode(const RgbPicture& p, int quality, bool progressive);
 Bytes giflib_encode(const RgbPicture& p);  // up to 256 distinct colours

@@ -135,10 +135,11 @@ void LogoWindow::convert() {
                       widgets::MessageIcon::Warning))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string error = write_logo_strip(logo_, target);
+    const imaging::ImageWrite written = write_logo_strip(logo_, target);
     QApplication::restoreOverrideCursor();
-    if (!error.empty()) {
-        prompts_.message(this, QStringLiteral("Error"), QString::fromStdString(error), widgets::MessageIcon::Error);
+    if (!written.ok()) {
+        prompts_.message(this, QStringLiteral("Error"), QString::fromStdString(written.message),
+                         widgets::MessageIcon::Error);
         return;
     }
     sound_->play(logo_sounds::find("ok"));

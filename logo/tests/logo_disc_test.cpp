@@ -124,7 +124,7 @@ TEST(LogoDisc, ThePlayerShowsTheStripAsTheRoundLogoUnderfoot) {
     auto strip = imaging::decode_picture(bytes, {32, false});
     ASSERT_TRUE(strip);
     ASSERT_EQ(strip->width, kPanoWidth);
-    ASSERT_TRUE(imaging::write_jpeg_file(dir / "pano.jpg", imaging::source_of(panorama_with(*strip)), 95).empty());
+    ASSERT_TRUE(imaging::write_jpeg_file(dir / "pano.jpg", imaging::source_of(panorama_with(*strip)), 95).ok());
 
     project::TourProject project;
     project.add_panorama((dir / "pano.jpg").string());

@@ -79,10 +79,12 @@ TEST(WriteLogoStrip, WritesTheStripAndNothingForARefusedPicture) {
     const fs::path dir = fs::temp_directory_path() / ("logo_picture_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const LogoPicture refused = read_logo(jpeg_of(flat(999, 1000, 0xFFFF0000u, 0xFF0000FFu)));
-    EXPECT_EQ(write_logo_strip(refused, dir / "refused.jpg"), kSquareOnly);
+    const imaging::ImageWrite none = write_logo_strip(refused, dir / "refused.jpg");
+    EXPECT_EQ(none.outcome, imaging::ImageWrite::Outcome::kCannotRead);
+    EXPECT_EQ(none.message, kSquareOnly);
     EXPECT_FALSE(fs::exists(dir / "refused.jpg"));
 
-    EXPECT_EQ(write_logo_strip(read_logo(jpeg_of(make_logo())), dir / "strip.jpg"), "");
+    EXPECT_TRUE(write_logo_strip(read_logo(jpeg_of(make_logo())), dir / "strip.jpg").ok());
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(imaging::read_file_bytes(dir / "strip.jpg", bytes));
     const auto size = imaging::picture_size(bytes);

@@ -23,8 +23,11 @@ TEST(FixedText, CutNeverSplitsACharacter) {
         {"ab\xE9" "cd", 3, "ab\xE9"},                  // Windows-1252 byte: cut anywhere
         {"ab\x80\x80\x80\x80" "cd", 4, "ab\x80\x80"},  // stray continuation bytes
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(cut_text(c.text, c.width), c.expected) << c.text << " / " << c.width;
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> field(c.width);
+        put_text(field, c.text, '\0');
+        EXPECT_EQ(trimmed_text(field), c.expected) << c.text << " / " << c.width;
+    }
 }
 
 TEST(FixedText, FieldsArePaddedAndTrimmed) {

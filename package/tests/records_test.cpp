@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 #include "package/hot_spot_table.h"
 #include "package/markers.h"
 #include "package/object_file.h"
@@ -30,13 +30,13 @@ TEST(TourOptionsRecord, FieldsSitAtTheirOffsets) {
     std::memcpy(o.TIT, "Hall", 4);
     auto b = options_bytes(o);
     ASSERT_EQ(b.size(), 3216u);
-    EXPECT_EQ(get_i32(b, 0x028), 2);
-    EXPECT_EQ(get_f32(b, 0x3B8), 75.0f);
-    EXPECT_EQ(get_i32(b, 0x3B0), 3);
-    EXPECT_EQ(get_i32(b, 0x3B4), 1);
-    EXPECT_EQ(get_i32(b, 0x3C4), 1);
-    EXPECT_EQ(get_i32(b, 0xC58), 1);
-    EXPECT_EQ(get_i32(b, 0xC8C), -7);
+    EXPECT_EQ(platform::get_i32(b, 0x028), 2);
+    EXPECT_EQ(platform::get_f32(b, 0x3B8), 75.0f);
+    EXPECT_EQ(platform::get_i32(b, 0x3B0), 3);
+    EXPECT_EQ(platform::get_i32(b, 0x3B4), 1);
+    EXPECT_EQ(platform::get_i32(b, 0x3C4), 1);
+    EXPECT_EQ(platform::get_i32(b, 0xC58), 1);
+    EXPECT_EQ(platform::get_i32(b, 0xC8C), -7);
     EXPECT_EQ(std::memcmp(b.data() + 0x360, "Hall", 4), 0);
     auto back = options_from_bytes(b);
     ASSERT_TRUE(back);
@@ -52,15 +52,15 @@ TEST(HotSpotTableRecord, RoundTripsAndSitsAtItsOffsets) {
     t.pitch = -30.0f;
     t.compass = 170;
     auto b = encode_hot_spot_table(t);
-    EXPECT_EQ(get_i32(b, 0), 120);
-    EXPECT_EQ(get_i32(b, 12), 2);
+    EXPECT_EQ(platform::get_i32(b, 0), 120);
+    EXPECT_EQ(platform::get_i32(b, 12), 2);
     EXPECT_EQ(std::string(b.begin() + 16, b.begin() + 27), "To the hall");
     EXPECT_EQ(b[27], 0);  // names are padded with zero bytes
-    EXPECT_EQ(get_i32(b, 56), 5);
-    EXPECT_EQ(get_i32(b, 60 + 2 * 48 + 40), 3);
-    EXPECT_EQ(get_i32(b, 6 * 204), 4000);
-    EXPECT_EQ(get_f32(b, 1428), -30.0f);
-    EXPECT_EQ(get_i32(b, 1432), 170);
+    EXPECT_EQ(platform::get_i32(b, 56), 5);
+    EXPECT_EQ(platform::get_i32(b, 60 + 2 * 48 + 40), 3);
+    EXPECT_EQ(platform::get_i32(b, 6 * 204), 4000);
+    EXPECT_EQ(platform::get_f32(b, 1428), -30.0f);
+    EXPECT_EQ(platform::get_i32(b, 1432), 170);
 
     auto back = decode_hot_spot_table(b);
     EXPECT_EQ(back.spots[0].name, "To the hall");
@@ -112,8 +112,8 @@ TEST(ObjectFile, LayoutAndReadBack) {
                             [](std::uint8_t b) { return b == 0; }));
     // A filled slot: space-padded texts, then the five integers.
     EXPECT_EQ(f[70 + 13], ' ');
-    EXPECT_EQ(get_i32(f, 70 + 5595), 3);
-    EXPECT_EQ(get_i32(f, 70 + 5611), 200);
+    EXPECT_EQ(platform::get_i32(f, 70 + 5595), 3);
+    EXPECT_EQ(platform::get_i32(f, 70 + 5611), 200);
 
     auto content = read_object_file(f, 2);
     ASSERT_EQ(content.panoramas.size(), 2u);
@@ -158,7 +158,7 @@ TEST(PanoramaFile, SlotsOfTheLargestSizeBetweenTwoHeaders) {
     EXPECT_EQ(std::string(f.begin() + 4, f.begin() + 8), "\tQLF");
     EXPECT_EQ(std::string(f.begin() + 10, f.begin() + 55), "Velmora Imagery Studios Virtual Tour Builder ");
     EXPECT_EQ(std::string(f.begin() + 55, f.begin() + 96), std::string(41, ' '));
-    EXPECT_EQ(get_i32(f, 96 + 8192), static_cast<std::int32_t>(s));
+    EXPECT_EQ(platform::get_i32(f, 96 + 8192), static_cast<std::int32_t>(s));
 
     ASSERT_EQ(panorama_slot_size(f), s);
     auto slot1 = panorama_slot(f, 1);

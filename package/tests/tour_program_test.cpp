@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 #include "package/companion_files.h"
 #include "package/markers.h"
 #include "package/object_file.h"
@@ -112,7 +112,7 @@ void expect_round_trip(const Sample& s, const PackageReader& r) {
             EXPECT_EQ(entry.x, 100 + static_cast<int>(p - 1));
             EXPECT_EQ(entry.y, 200);
         }
-        EXPECT_EQ(get_i32(r.payload(Block::LOP, p), 0), 1);
+        EXPECT_EQ(platform::get_i32(r.payload(Block::LOP, p), 0), 1);
         EXPECT_EQ(str(r.payload(Block::HOT, p)), str(src.hot_spots));
         EXPECT_EQ(r.hot_spots(p).pitch, 20.0f);
         EXPECT_EQ(r.movie(p), src.movie);
@@ -138,7 +138,7 @@ TEST(TourProgram, EveryPayloadReadsBackByTheSplitRules) {
     EXPECT_EQ(str(pic.last(4)), std::string("\x07\x01\x00\x10", 4));
     // The options record is the last 3216 bytes, after "Zodev:NAM".
     EXPECT_EQ(str(std::span(program).last(3216 + 9).first(9)), block_marker(Block::NAM));
-    EXPECT_EQ(get_i32(program, program.size() - 3216 + 0x3B0), 3);
+    EXPECT_EQ(platform::get_i32(program, program.size() - 3216 + 0x3B0), 3);
 }
 
 TEST(TourProgram, OnePanoramaWithoutBackgroundSound) {
@@ -240,11 +240,11 @@ TEST(TourProgram, HostileInputNeverReadsOutsideTheFile) {
     EXPECT_NE(r.open_bytes(std::span(program).first(100)), "");  // no options record
     // A record claiming a huge panorama count and an external file that is absent.
     Bytes hostile = program;
-    put_i32(hostile, hostile.size() - 3216 + 0x3B0, 0x7fffffff);
+    platform::put_i32(hostile, hostile.size() - 3216 + 0x3B0, 0x7fffffff);
     ASSERT_EQ(r.open_bytes(hostile), "");
     EXPECT_EQ(r.panorama_count(), kMaxPanoramas);
     EXPECT_TRUE(r.picture(kMaxPanoramas).empty());
-    put_i32(hostile, hostile.size() - 3216 + 0xC58, 1);
+    platform::put_i32(hostile, hostile.size() - 3216 + 0xC58, 1);
     EXPECT_NE(r.open_bytes(hostile), "");
     for (std::size_t cut = 0; cut < program.size(); cut += 997) {
         PackageReader part;

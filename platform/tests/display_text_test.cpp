@@ -21,5 +21,11 @@ TEST(DisplayText, Utf8StaysAndOtherBytesAreWindows1252) {
     for (const auto& c : cases) EXPECT_EQ(display_text(c.text), c.shown) << c.text;
 }
 
+TEST(DisplayText, NumbersAreGroupedByThousands) {
+    const std::pair<std::uint64_t, const char*> rows[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {200000, "200,000"}, {5000000, "5,000,000"}};
+    for (auto [n, text] : rows) EXPECT_EQ(grouped_number(n), text) << n;
+}
+
 }  // namespace
 }  // namespace tour::platform

@@ -79,8 +79,8 @@ Preparation prepare_with_loading_window(TourSession& session, const std::filesys
 }  // namespace
 
 int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
-    std::vector<Mask> arrows = load_masks("arrow", 21);
-    std::vector<Mask> objectPictures = load_masks("object", 15);
+    std::vector<Mask> arrows = arrow_masks();
+    std::vector<Mask> objectPictures = object_masks();
 
     platform::SingleInstanceLock lock;
     if (args.empty() && lock.acquire(kInstanceName) == platform::SingleInstanceLock::Result::HeldElsewhere)
@@ -116,11 +116,12 @@ int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
     if (saver.window) desktop = foreign_window_size(static_cast<WId>(saver.window));
     const Preparation prep = prepare_with_loading_window(
         session, program, args, !saverRun && loading_window_wanted(program), desktop, saverRun);
-    if (!prep.error.empty()) {
-        if (prep.error == kExternalFileError)
+    if (!prep.read.ok()) {
+        if (prep.read.outcome == PackageRead::Outcome::kExternalFile)
             QMessageBox::warning(nullptr, kExternalFileCaption, message(kExternalFileError));
         else
-            QMessageBox::warning(nullptr, "Error", QString::fromStdString("This tour cannot be shown: " + prep.error));
+            QMessageBox::warning(nullptr, "Error",
+                                 QString::fromStdString("This tour cannot be shown: " + prep.read.message));
         return 1;
     }
     if (!saverRun && !layout_fits_desktop(prep.layout, desktop.width(), desktop.height())) {

@@ -2,18 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace tour::player {
 
 namespace {
-
-std::int32_t read_i32(std::span<const std::uint8_t> b, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t k = 0; k < 4; ++k)
-        if (at + k < b.size()) v |= static_cast<std::uint32_t>(b[at + k]) << (8 * k);
-    return static_cast<std::int32_t>(v);
-}
 
 // A row rescaled for pictures wider than twice their height, then kept
 // within 25..H + 25.
@@ -33,34 +25,6 @@ int wrapped_column(long long column, int width) {
 }
 
 }  // namespace
-
-Mask mask_from_indices(std::span<const std::uint8_t> indices) {
-    Mask m{};
-    for (std::size_t k = 0; k < m.size() && k < indices.size(); ++k)
-        m[k] = indices[k] == 0x00 ? 1 : indices[k] == 0x77 ? 2 : 0;
-    return m;
-}
-
-Mask mask_from_bmp(std::span<const std::uint8_t> f) {
-    // BITMAPFILEHEADER (14 bytes) + BITMAPINFOHEADER; rows padded to 4 bytes.
-    if (f.size() < 54 || f[0] != 'B' || f[1] != 'M') return Mask{};
-    const auto u16 = [&](std::size_t at) { return f[at] | (f[at + 1] << 8); };
-    const std::int32_t dataAt = read_i32(f, 10);
-    const std::int32_t width = read_i32(f, 18);
-    const std::int32_t height = read_i32(f, 22);
-    if (u16(28) != 8 || read_i32(f, 30) != 0 || width != kMaskSize ||
-        std::abs(height) != kMaskSize || dataAt < 54)
-        return Mask{};
-    const std::size_t stride = (kMaskSize + 3) & ~3;
-    if (static_cast<std::size_t>(dataAt) + stride * kMaskSize > f.size()) return Mask{};
-    std::vector<std::uint8_t> indices(kMaskSize * kMaskSize);
-    for (int j = 0; j < kMaskSize; ++j) {
-        // A negative height stores the top row first.
-        const int stored = height > 0 ? j : kMaskSize - 1 - j;
-        std::memcpy(&indices[j * kMaskSize], &f[dataAt + stored * stride], kMaskSize);
-    }
-    return mask_from_indices(indices);
-}
 
 std::uint32_t arrow_body_colour(int vac) {
     switch (vac) {
@@ -89,38 +53,17 @@ bool is_active(const HotSpotEntry& e, int panoramaCount) {
 void SavedSquares::save(PictureRef pic, const std::vector<Square>& squares) {
     squares_ = squares;
     pixels_.assign(squares.size() * kMaskSize * kMaskSize, 0);
-    if (pic.empty()) return;
     for (std::size_t k = 0; k < squares.size(); ++k) {
-        // Read through the same walk that stamping uses.
         std::uint32_t* out = &pixels_[k * kMaskSize * kMaskSize];
-        const Square sq = squares[k];
-        for (int j = 0; j < kMaskSize; ++j) {
-            const int row = sq.row + j;
-            if (row < 0 || row >= pic.height) continue;
-            for (int i = 0; i < kMaskSize; ++i) {
-                int col = (sq.column + i) % pic.width;
-                if (col < 0) col += pic.width;
-                out[j * kMaskSize + i] = pic.pixels[static_cast<std::size_t>(row) * pic.width + col];
-            }
-        }
+        for_each_square_pixel(pic, squares[k], [out](int cell, std::uint32_t& pixel) { out[cell] = pixel; });
     }
 }
 
 void SavedSquares::restore(PictureRef pic) const {
-    if (pic.empty()) return;
     // Later squares first, so the first saved pixels win where squares overlap.
     for (std::size_t k = squares_.size(); k-- > 0;) {
         const std::uint32_t* in = &pixels_[k * kMaskSize * kMaskSize];
-        const Square sq = squares_[k];
-        for (int j = 0; j < kMaskSize; ++j) {
-            const int row = sq.row + j;
-            if (row < 0 || row >= pic.height) continue;
-            for (int i = 0; i < kMaskSize; ++i) {
-                int col = (sq.column + i) % pic.width;
-                if (col < 0) col += pic.width;
-                pic.pixels[static_cast<std::size_t>(row) * pic.width + col] = in[j * kMaskSize + i];
-            }
-        }
+        for_each_square_pixel(pic, squares_[k], [in](int cell, std::uint32_t& pixel) { pixel = in[cell]; });
     }
 }
 

@@ -1,6 +1,7 @@
-// Hot spots of a panorama: the 1436-byte table as stored in a tour, the
-// arrow and object-marker masks, where an arrow sits in the picture and
-// the stamping of the blinking arrows into the decoded picture.
+// Hot spots of a panorama as the behaviour sees them (the session converts
+// the stored table), the arrow and object-marker masks, where an arrow
+// sits in the picture and the stamping of the blinking arrows into the
+// decoded picture.
 //
 // Rows. The picture is bottom-up (row 0 is the bottom row). A hot spot's
 // second field is its row counted from the bottom, as the builder stores
@@ -22,7 +23,6 @@ inline constexpr int kHotSpotCount = 7;
 inline constexpr int kWayCount = 3;
 inline constexpr int kObjectCount = 10;
 inline constexpr int kMaskSize = 52;
-inline constexpr std::size_t kHotSpotTableSize = 1436;
 
 struct AdditionalWay {
     std::string name;
@@ -60,14 +60,6 @@ struct ObjectMarker {
 // i of mask row j, row 0 being the bottom row of the bitmap.
 using Mask = std::array<std::uint8_t, kMaskSize * kMaskSize>;
 
-// Turns an 8-bit picture (palette indices, bottom row first) into a mask:
-// 0x00 outline, 0x77 body, anything else transparent.
-Mask mask_from_indices(std::span<const std::uint8_t> indices);
-
-// Reads an uncompressed 8-bit 52 x 52 Windows bitmap file into a mask;
-// an unreadable file gives an empty (fully transparent) mask.
-Mask mask_from_bmp(std::span<const std::uint8_t> file);
-
 // The arrow body colour for the option VAC (blue in the lowest byte).
 std::uint32_t arrow_body_colour(int vac);
 
@@ -98,24 +90,31 @@ Square marker_square(const ObjectMarker& m, int width, int height);
 // True when the entry leads to a panorama of the tour.
 bool is_active(const HotSpotEntry& e, int panoramaCount);
 
-// Writes one 52 x 52 mask into the picture; columns wrap at the width,
-// rows outside the picture are skipped. `colour(cell)` gives the pixel
-// for a non-transparent cell.
-template <typename Colour>
-void stamp_mask(PictureRef pic, const Mask& mask, Square sq, Colour colour) {
+// Calls visit(cell, pixel) for each cell (j * kMaskSize + i) of the 52 x 52
+// square whose pixel lies in the picture: columns wrap at the width, rows
+// outside the picture are skipped.
+template <typename Visit>
+void for_each_square_pixel(PictureRef pic, Square sq, Visit visit) {
     if (pic.empty()) return;
     for (int j = 0; j < kMaskSize; ++j) {
         const int row = sq.row + j;
         if (row < 0 || row >= pic.height) continue;
         std::uint32_t* line = pic.pixels + static_cast<std::size_t>(row) * pic.width;
         for (int i = 0; i < kMaskSize; ++i) {
-            const std::uint8_t cell = mask[j * kMaskSize + i];
-            if (cell == 0) continue;
             int col = (sq.column + i) % pic.width;
             if (col < 0) col += pic.width;
-            line[col] = colour(cell);
+            visit(j * kMaskSize + i, line[col]);
         }
     }
+}
+
+// Writes one 52 x 52 mask into the picture. `colour(cell)` gives the pixel
+// for a non-transparent cell.
+template <typename Colour>
+void stamp_mask(PictureRef pic, const Mask& mask, Square sq, Colour colour) {
+    for_each_square_pixel(pic, sq, [&](int cell, std::uint32_t& pixel) {
+        if (mask[cell] != 0) pixel = colour(mask[cell]);
+    });
 }
 
 // The pixels under each arrow square, saved right after decoding so the

@@ -52,7 +52,7 @@ void TourController::panorama_loaded(int p, const PanoramaContent& content) {
 }
 
 void TourController::start() {
-    if (settings_.rot != 5000) start_auto_tour(false);
+    if (settings_.rot != platform::kAutoTourOff) start_auto_tour(false);
 }
 
 bool TourController::take_frame_request() {

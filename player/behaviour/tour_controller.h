@@ -77,7 +77,7 @@ public:
 
     // Called by the host while it loads panorama p.
     void panorama_loaded(int p, const PanoramaContent& content);
-    // Starts the automatic tour at program start when ROT is not 5000.
+    // Starts the automatic tour at program start unless ROT turns it off.
     void start();
 
     // One 20 ms step. `fading`: a cross-fade is running. A step never opens

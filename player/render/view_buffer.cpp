@@ -2,14 +2,6 @@
 
 namespace tour::player {
 
-BitmapInfoHeader ViewBuffer::header() const {
-    BitmapInfoHeader h;
-    h.width = width;
-    h.height = height;
-    h.sizeImage = static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(height) * 4u;
-    return h;
-}
-
 bool set_view_size(ViewBuffers& buffers, std::int32_t width, std::int32_t height) {
     if (width < 1 || height < 1 || std::int64_t{width} * height > kMaxViewPixels) return false;
     for (ViewBuffer* b : {&buffers.current, &buffers.previous}) {

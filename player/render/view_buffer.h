@@ -12,21 +12,6 @@ inline constexpr std::int32_t kMaxViewPixels = 1'000'000;
 inline constexpr std::int32_t kInitialViewWidth = 400;
 inline constexpr std::int32_t kInitialViewHeight = 300;
 
-// The bitmap description the display step uses (40 bytes when stored).
-struct BitmapInfoHeader {
-    std::uint32_t size = 40;
-    std::int32_t width = 0;
-    std::int32_t height = 0;  // positive: bottom row first
-    std::uint16_t planes = 1;
-    std::uint16_t bitCount = 32;
-    std::uint32_t compression = 0;
-    std::uint32_t sizeImage = 0;
-    std::int32_t xPelsPerMeter = 0;
-    std::int32_t yPelsPerMeter = 0;
-    std::uint32_t clrUsed = 0;
-    std::uint32_t clrImportant = 0;
-};
-
 struct ViewBuffer {
     std::int32_t width = kInitialViewWidth;
     std::int32_t height = kInitialViewHeight;
@@ -36,7 +21,6 @@ struct ViewBuffer {
     const std::uint32_t* row(std::int32_t j) const {
         return pixels.data() + static_cast<std::size_t>(j) * width;
     }
-    BitmapInfoHeader header() const;
 };
 
 struct ViewBuffers {

@@ -20,13 +20,16 @@ namespace {
 
 // The tour-wide data of the tour at `program`, or a message.
 int read_tour(TourSession& session, const std::filesystem::path& program) {
-    std::string error;
-    if (ReadPackage(session, program, error)) return cli::kOk;
-    if (error == kExternalFileError)
-        return cli::fail(kPlayerProgram, std::string(kExternalFileCaption) +
-                                             ": External file error #002 (GetFileParam): the "
-                                             "external panorama file is missing or invalid");
-    return cli::fail(kPlayerProgram, "this program carries no usable tour (" + error + ")");
+    const PackageRead read = ReadPackage(session, program);
+    switch (read.outcome) {
+        case PackageRead::Outcome::kRead: return cli::kOk;
+        case PackageRead::Outcome::kExternalFile:
+            return cli::fail(kPlayerProgram, std::string(kExternalFileCaption) +
+                                                 ": External file error #002 (GetFileParam): the "
+                                                 "external panorama file is missing or invalid");
+        case PackageRead::Outcome::kNoTour: break;
+    }
+    return cli::fail(kPlayerProgram, "this program carries no usable tour (" + read.message + ")");
 }
 
 int run_info(const std::vector<std::string>& args, const std::filesystem::path& program) {
@@ -56,7 +59,7 @@ bool parse_size(const std::string& text, std::int32_t& w, std::int32_t& h) {
 
 // Paints the hot-spot arrows of the loaded panorama in their coloured phase.
 void stamp_hot_spot_arrows(TourSession& s) {
-    const std::vector<Mask> arrows = load_masks("arrow", 21);
+    const std::vector<Mask> arrows = arrow_masks();
     const PictureRef picture{s.view.source.pixels.data(), s.view.source.width, s.view.source.height};
     stamp_arrows(picture, hot_spot_table(s.panorama.hotSpots), s.tour.count, arrows,
                  arrow_body_colour(s.package.options().VAC), 1);
@@ -104,12 +107,12 @@ int run_snapshot(const std::vector<std::string>& args, const std::filesystem::pa
     TourSession session;
     session.decode = decode_panorama;
     if (int rc = read_tour(session, program); rc != cli::kOk) return rc;
-    if (auto error = render_snapshot(session, request); !error.empty())
-        return cli::fail(kPlayerProgram, error);
+    if (const Snapshot drawn = render_snapshot(session, request); !drawn.ok())
+        return cli::fail(kPlayerProgram, drawn.message);
     const ViewBuffer& view = session.view.buffers.current;
     const auto picture = imaging::bottom_up_source(view.pixels.data(), view.width, view.height, 32);
-    if (auto error = imaging::write_png_file(args[1], picture); !error.empty())
-        return cli::fail(kPlayerProgram, error);
+    if (const imaging::ImageWrite written = imaging::write_png_file(args[1], picture); !written.ok())
+        return cli::fail(kPlayerProgram, written.message);
     return cli::kOk;
 }
 

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/display_text.h"
+
 namespace tour::player {
 
-std::string render_snapshot(TourSession& s, const SnapshotRequest& r) {
-    if (s.tour.count < 1) return "the tour holds no panoramas";
+Snapshot render_snapshot(TourSession& s, const SnapshotRequest& r) {
+    if (s.tour.count < 1) return {Snapshot::Outcome::kNoPanoramas, "the tour holds no panoramas"};
     if (!set_view_size(s.view.buffers, r.width, r.height))
-        return "the view size must be between 1 x 1 and 1,000,000 pixels";
+        return {Snapshot::Outcome::kBadSize,
+                "the view size must be between 1 x 1 and " + platform::grouped_number(kMaxViewPixels) + " pixels"};
     const std::int32_t p = std::clamp(r.panorama.value_or(1), 1, s.tour.count);
     GoToPanorama(s, p, 0);
-    if (s.view.source.empty()) return "panorama " + std::to_string(p) + " does not decode";
+    if (s.view.source.empty())
+        return {Snapshot::Outcome::kNoPicture, "panorama " + std::to_string(p) + " does not decode"};
     s.view.fade = CrossFade{};
 
     ViewState& v = s.view.view;

@@ -22,9 +22,22 @@ struct SnapshotRequest {
     std::function<void(TourSession&)> beforeDraw;
 };
 
+// What rendering a snapshot came to.
+struct Snapshot {
+    enum class Outcome {
+        kDrawn,          // the view is in session.view.buffers.current
+        kNoPanoramas,    // the tour holds no panorama
+        kBadSize,        // the view size is outside 1 x 1 .. kMaxViewPixels
+        kNoPicture,      // the panorama's picture does not decode
+    };
+    Outcome outcome = Outcome::kDrawn;
+    std::string message;  // empty when drawn
+
+    bool ok() const { return outcome == Outcome::kDrawn; }
+};
+
 // Renders into session.view.buffers.current. The session must hold a read
-// package and a decoder. Returns an empty string on success, otherwise
-// the reason.
-std::string render_snapshot(TourSession& session, const SnapshotRequest& request);
+// package and a decoder.
+Snapshot render_snapshot(TourSession& session, const SnapshotRequest& request);
 
 }  // namespace tour::player

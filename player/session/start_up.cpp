@@ -22,9 +22,10 @@ Preparation prepare_tour(TourSession& session, const std::filesystem::path& prog
                          const std::vector<std::string>& args, int desktopWidth, int desktopHeight,
                          bool saver) {
     Preparation prep;
-    if (!ReadPackage(session, program, prep.error)) return prep;
+    prep.read = ReadPackage(session, program);
+    if (!prep.read.ok()) return prep;
     if (saver) {
-        session.tour.windowMode = 2;
+        session.tour.windowMode = package::window_mode::kFullSize;
         session.tour.screenSaver = true;
     }
     int skinWidth = 0;

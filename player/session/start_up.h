@@ -15,7 +15,7 @@ namespace tour::player {
 bool loading_window_wanted(const std::filesystem::path& program);
 
 struct Preparation {
-    std::string error;   // empty on success
+    PackageRead read;    // the rest is set only when the tour was read
     int layout = 0;
     std::string status;  // the status text of the first panorama
 };

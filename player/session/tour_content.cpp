@@ -9,7 +9,7 @@ TourSettings tour_settings(const package::TourOptions& o, int panoramaCount, boo
     s.panoramaCount = panoramaCount;
     // SPD holds 3 x the speed item; anything outside 3..15 is read as normal.
     s.spd = o.SPD >= 1 && o.SPD <= 15 ? o.SPD : 3;
-    s.rot = o.ROT > 0 ? o.ROT : 5000;
+    s.rot = o.ROT > 0 ? o.ROT : platform::kAutoTourOff;
     s.drv = o.DRV;
     s.avo = o.AVO;
     s.dar = o.DAR;

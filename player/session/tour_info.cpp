@@ -1,15 +1,18 @@
 #include "player/session/tour_info.h"
 
 #include <algorithm>
-#include <sstream>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "package/fixed_text.h"
-#include "player/session/json_text.h"
+#include "platform/display_text.h"
 
 namespace tour::player {
 
 namespace {
 
+using nlohmann::ordered_json;
 using package::PackageReader;
 
 bool starts_with(std::span<const std::uint8_t> b, std::string_view s) {
@@ -17,150 +20,127 @@ bool starts_with(std::span<const std::uint8_t> b, std::string_view s) {
                                               [](char c, std::uint8_t u) { return static_cast<std::uint8_t>(c) == u; });
 }
 
-std::string text_of(std::span<const char> field) { return json_string(package::trimmed_text(field)); }
+// A text of the tour: UTF-8 as it is, older bytes read as Windows-1252.
+std::string text(std::string_view raw) { return platform::display_text(raw); }
+std::string text_of(std::span<const char> field) { return text(package::trimmed_text(field)); }
 
-class JsonObject {
-public:
-    explicit JsonObject(std::ostringstream& out) : out_(out) { out_ << '{'; }
-    ~JsonObject() { out_ << '}'; }
-    std::ostringstream& key(std::string_view name) {
-        out_ << (first_ ? "" : ",") << json_string(name) << ':';
-        first_ = false;
-        return out_;
-    }
+// A float as the shortest decimal that reads back as the same float ("90",
+// "-7.5", "0.1"); a value that is no number is null.
+ordered_json number(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    if (value == std::trunc(value) && std::fabs(value) < 1e15f) return static_cast<std::int64_t>(value);
+    char digits[32];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    double shortest = 0;
+    std::from_chars(digits, end, shortest);
+    return shortest;
+}
 
-private:
-    std::ostringstream& out_;
-    bool first_ = true;
-};
-
-void write_options(std::ostringstream& out, const package::TourOptions& o) {
-    JsonObject obj(out);
-    obj.key("N22") << text_of(o.N22);
-    obj.key("N18") << text_of(o.N18);
+ordered_json options_json(const package::TourOptions& o) {
+    ordered_json j;
+    j["N22"] = text_of(o.N22);
+    j["N18"] = text_of(o.N18);
     for (auto [name, value] : {std::pair{"MOD", o.MOD}, {"SIZ", o.SIZ}, {"ZOM", o.ZOM}, {"SPD", o.SPD},
                                {"FLS", o.FLS}, {"ROT", o.ROT}})
-        obj.key(name) << value;
-    obj.key("WTT") << '[';
+        j[name] = value;
+    ordered_json wtt = ordered_json::array();
     std::size_t at = 0;
     for (std::size_t i = 0; i < 6; ++i) {
-        out << (i ? "," : "") << text_of(std::span(o.WTT + at, package::kTitleInfoWidths[i]));
+        wtt.push_back(text_of(std::span(o.WTT + at, package::kTitleInfoWidths[i])));
         at += package::kTitleInfoWidths[i];
     }
-    out << ']';
-    obj.key("TIT") << text_of(o.TIT);
-    obj.key("N") << o.panorama_count;
-    obj.key("soundMode") << o.sound_mode;
-    obj.key("ANG") << json_number(o.ANG);
+    j["WTT"] = std::move(wtt);
+    j["TIT"] = text_of(o.TIT);
+    j["N"] = o.panorama_count;
+    j["soundMode"] = o.sound_mode;
+    j["ANG"] = number(o.ANG);
     for (auto [name, value] :
          {std::pair{"VOL", o.VOL}, {"LDD", o.LDD}, {"COM", o.COM}, {"EBC", o.EBC},
           {"aboutDisabled", o.about_disabled}, {"CMP", o.CMP}, {"TCL", o.TCL}, {"VAC", o.VAC},
           {"DOP", o.DOP}, {"DRL", o.DRL}, {"PRL", o.PRL}, {"PCO", o.PCO}, {"DRV", o.DRV},
           {"RLC", o.RLC}, {"AVO", o.AVO}, {"DAR", o.DAR}, {"DAS", o.DAS}, {"OCL", o.OCL},
           {"OJA", o.OJA}})
-        obj.key(name) << value;
+        j[name] = value;
+    return j;
 }
 
-void write_sound(std::ostringstream& out, std::span<const std::uint8_t> payload) {
-    JsonObject obj(out);
+ordered_json sound_json(std::span<const std::uint8_t> payload) {
+    ordered_json j;
     const std::string kind = sound_kind(payload);
-    obj.key("kind") << json_string(kind);
-    obj.key("size") << payload.size();
-    if (kind == "path") obj.key("path") << json_string(package::trimmed_text(payload));
+    j["kind"] = kind;
+    j["size"] = payload.size();
+    if (kind == "path") j["path"] = text(package::trimmed_text(payload));
+    return j;
 }
 
-void write_hot_spots(std::ostringstream& out, const package::HotSpotTable& table) {
-    out << '[';
-    bool first = true;
+ordered_json hot_spots_json(const package::HotSpotTable& table) {
+    ordered_json spots = ordered_json::array();
     for (const auto& spot : table.spots) {
         if (spot.column == 0) continue;  // an empty slot
-        out << (first ? "" : ",");
-        first = false;
-        JsonObject obj(out);
-        obj.key("x") << spot.column;
-        obj.key("y") << spot.row_from_bottom;
-        obj.key("yaw") << spot.yaw;
-        obj.key("target") << spot.target;
-        obj.key("name") << json_string(spot.name);
-        obj.key("arrow") << spot.arrow;
-        obj.key("ways") << '[';
-        bool firstWay = true;
+        ordered_json ways = ordered_json::array();
         for (const auto& way : spot.ways) {
             if (way.target == 0 && way.name.empty()) continue;
-            out << (firstWay ? "" : ",");
-            firstWay = false;
-            JsonObject w(out);
-            w.key("name") << json_string(way.name);
-            w.key("target") << way.target;
-            w.key("yaw") << way.yaw;
+            ways.push_back({{"name", text(way.name)}, {"target", way.target}, {"yaw", way.yaw}});
         }
-        out << ']';
+        spots.push_back({{"x", spot.column}, {"y", spot.row_from_bottom}, {"yaw", spot.yaw},
+                         {"target", spot.target}, {"name", text(spot.name)}, {"arrow", spot.arrow},
+                         {"ways", std::move(ways)}});
     }
-    out << ']';
+    return spots;
 }
 
-void write_panorama(std::ostringstream& out, const PackageReader& tour, std::size_t p) {
-    JsonObject obj(out);
+ordered_json panorama_json(const PackageReader& tour, std::size_t p) {
     const package::ListEntry entry = tour.list_entry(p);
     const package::HotSpotTable table = tour.hot_spots(p);
-    obj.key("number") << p;
-    obj.key("name") << json_string(entry.name);
-    obj.key("mapX") << entry.x;
-    obj.key("mapY") << entry.y;
-    obj.key("startYaw") << tour.start_yaw(p);
-    obj.key("startPitch") << json_number(table.pitch);
-    obj.key("text") << json_string(tour.text(p));
-    obj.key("pictureSize") << tour.picture(p).size();
-    obj.key("hotSpots");
-    write_hot_spots(out, table);
-    obj.key("sound");
-    write_sound(out, tour.sound(p));
-    obj.key("movie") << json_string(tour.movie(p));
+    ordered_json j;
+    j["number"] = p;
+    j["name"] = text(entry.name);
+    j["mapX"] = entry.x;
+    j["mapY"] = entry.y;
+    j["startYaw"] = tour.start_yaw(p);
+    j["startPitch"] = number(table.pitch);
+    j["text"] = text(tour.text(p));
+    j["pictureSize"] = tour.picture(p).size();
+    j["hotSpots"] = hot_spots_json(table);
+    j["sound"] = sound_json(tour.sound(p));
+    j["movie"] = text(tour.movie(p));
+    return j;
 }
 
-void write_objects(std::ostringstream& out, const PackageReader& tour) {
-    out << '[';
-    bool first = true;
+ordered_json objects_json(const PackageReader& tour) {
+    ordered_json objects = ordered_json::array();
     const auto& panoramas = tour.objects().panoramas;
     for (std::size_t p = 0; p < panoramas.size(); ++p)
-        for (std::size_t j = 0; j < panoramas[p].slots.size(); ++j) {
-            const auto& slot = panoramas[p].slots[j];
+        for (std::size_t k = 0; k < panoramas[p].slots.size(); ++k) {
+            const auto& slot = panoramas[p].slots[k];
             if (slot.empty) continue;
-            out << (first ? "" : ",");
-            first = false;
-            JsonObject obj(out);
-            obj.key("panorama") << p + 1;
-            obj.key("slot") << j;
-            obj.key("name") << json_string(slot.name);
-            obj.key("path") << json_string(slot.path);
-            obj.key("x") << slot.x;
-            obj.key("y") << slot.y;
-            obj.key("icon") << slot.icon;
-            obj.key("linkedTour") << slot.tour;
-            obj.key("linkedPanorama") << slot.panorama;
-            obj.key("pictureSize") << panoramas[p].pictures[j].size();
+            ordered_json j;
+            j["panorama"] = p + 1;
+            j["slot"] = k;
+            j["name"] = text(slot.name);
+            j["path"] = text(slot.path);
+            j["x"] = slot.x;
+            j["y"] = slot.y;
+            j["icon"] = slot.icon;
+            j["linkedTour"] = slot.tour;
+            j["linkedPanorama"] = slot.panorama;
+            j["pictureSize"] = panoramas[p].pictures[k].size();
+            objects.push_back(std::move(j));
         }
-    out << ']';
+    return objects;
 }
 
-void write_movie_points(std::ostringstream& out, const PackageReader& tour) {
-    out << '[';
-    bool first = true;
+ordered_json movie_points_json(const PackageReader& tour) {
+    ordered_json points = ordered_json::array();
     const auto& panoramas = tour.objects().panoramas;
     for (std::size_t p = 0; p < panoramas.size(); ++p)
-        for (std::size_t j = 0; j < panoramas[p].movie_points.size(); ++j) {
-            const auto& point = panoramas[p].movie_points[j];
+        for (std::size_t k = 0; k < panoramas[p].movie_points.size(); ++k) {
+            const auto& point = panoramas[p].movie_points[k];
             if (point.x == 0 && point.y == 0 && point.zoom == 0) continue;
-            out << (first ? "" : ",");
-            first = false;
-            JsonObject obj(out);
-            obj.key("panorama") << p + 1;
-            obj.key("slot") << j;
-            obj.key("x") << point.x;
-            obj.key("y") << point.y;
-            obj.key("zoom") << point.zoom;
+            points.push_back({{"panorama", p + 1}, {"slot", k}, {"x", point.x}, {"y", point.y},
+                              {"zoom", point.zoom}});
         }
-    out << ']';
+    return points;
 }
 
 }  // namespace
@@ -177,37 +157,20 @@ std::string sound_kind(std::span<const std::uint8_t> b) {
 }
 
 std::string tour_info_json(const PackageReader& tour) {
-    std::ostringstream out;
-    {
-        JsonObject obj(out);
-        obj.key("options");
-        write_options(out, tour.options());
-        obj.key("N") << tour.panorama_count();
-        obj.key("panoramas") << '[';
-        for (std::size_t p = 1; p <= tour.panorama_count(); ++p) {
-            if (p > 1) out << ',';
-            write_panorama(out, tour, p);
-        }
-        out << ']';
-        obj.key("backgroundSounds") << '[';
-        bool first = true;
-        for (auto payload : tour.background_sounds()) {
-            out << (first ? "" : ",");
-            first = false;
-            write_sound(out, payload);
-        }
-        out << ']';
-        obj.key("hasObjectFile") << (tour.has_object_file() ? "true" : "false");
-        obj.key("objects");
-        write_objects(out, tour);
-        obj.key("moviePoints");
-        write_movie_points(out, tour);
-        obj.key("skinSize") << tour.skin().size();
-        obj.key("mapSize") << tour.map().size();
-        obj.key("iconSize") << tour.icon().size();
-    }
-    out << '\n';
-    return out.str();
+    ordered_json j;
+    j["options"] = options_json(tour.options());
+    j["N"] = tour.panorama_count();
+    j["panoramas"] = ordered_json::array();
+    for (std::size_t p = 1; p <= tour.panorama_count(); ++p) j["panoramas"].push_back(panorama_json(tour, p));
+    j["backgroundSounds"] = ordered_json::array();
+    for (auto payload : tour.background_sounds()) j["backgroundSounds"].push_back(sound_json(payload));
+    j["hasObjectFile"] = tour.has_object_file();
+    j["objects"] = objects_json(tour);
+    j["moviePoints"] = movie_points_json(tour);
+    j["skinSize"] = tour.skin().size();
+    j["mapSize"] = tour.map().size();
+    j["iconSize"] = tour.icon().size();
+    return j.dump() + '\n';
 }
 
 }  // namespace tour::player

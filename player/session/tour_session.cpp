@@ -5,19 +5,23 @@
 
 #include "package/companion_files.h"
 #include "package/fixed_text.h"
+#include "platform/utf8.h"
 
 namespace tour::player {
 
 namespace {
 
+// Plasma and screen-saver tours show the full-size window with flags of
+// their own.
 void apply_window_mode(TourData& tour, std::int32_t siz) {
-    tour.windowMode = std::max(siz, 1);
+    namespace mode = package::window_mode;
+    tour.windowMode = std::max(siz, mode::kStandard);
     tour.plasma = tour.screenSaver = false;
-    if (tour.windowMode == 3) {
-        tour.windowMode = 2;
+    if (tour.windowMode == mode::kPlasma) {
+        tour.windowMode = mode::kFullSize;
         tour.plasma = true;
-    } else if (tour.windowMode == 4) {
-        tour.windowMode = 2;
+    } else if (tour.windowMode == mode::kScreenSaver) {
+        tour.windowMode = mode::kFullSize;
         tour.plasma = tour.screenSaver = true;
     }
 }
@@ -29,7 +33,7 @@ void read_tour_data(TourSession& s) {
     tour.titleInfo.assign(o.WTT, sizeof o.WTT);
     std::string title = " ";
     title += package::trimmed_text(std::span(o.TIT));
-    tour.title = std::string(package::cut_text(title, 80));
+    tour.title = std::string(platform::cut_utf8(title, 80));
     apply_window_mode(tour, o.SIZ);
     tour.count = static_cast<std::int32_t>(s.package.panorama_count());
     tour.panoramas.clear();
@@ -46,22 +50,16 @@ bool ends_with_options(const package::PackageIndex& index) {
     return markers > 0 && index.piece(package::Block::NAM, markers + 1).size() == package::kTourOptionsSize;
 }
 
-int finish_read(TourSession& s, std::string reason, std::string& error) {
+PackageRead finish_read(TourSession& s, std::string reason) {
     if (reason.empty() && !ends_with_options(s.package.index()))
         reason = "the options record at the end of the tour is missing";
     if (reason.empty()) {
         read_tour_data(s);
-        error.clear();
-        return 1;
+        return {};
     }
-    const bool external = ends_with_options(s.package.index()) && s.package.options().CMP == 1;
-    error = external ? kExternalFileError : reason;
-    return 0;
-}
-
-bool title_info_blank(const std::string& info) {
-    return std::all_of(info.begin(), info.begin() + std::min<std::size_t>(info.size(), 200),
-                       [](char c) { return c == ' ' || c == '\0'; });
+    if (ends_with_options(s.package.index()) && s.package.options().CMP == 1)
+        return {PackageRead::Outcome::kExternalFile, kExternalFileError};
+    return {PackageRead::Outcome::kNoTour, std::move(reason)};
 }
 
 std::vector<std::string> background_sound_list(const package::PackageReader& package) {
@@ -72,25 +70,24 @@ std::vector<std::string> background_sound_list(const package::PackageReader& pac
 
 }  // namespace
 
-int ReadPackage(TourSession& s, const std::filesystem::path& program, std::string& error) {
+PackageRead ReadPackage(TourSession& s, const std::filesystem::path& program) {
     s.tour = TourData{};
     s.tour.objectFile = package::companion_path(program, package::kObjectFileExtension);
     s.tour.panoramaFile = package::companion_path(program, package::kPanoramaFileExtension);
-    return finish_read(s, s.package.open(program), error);
+    return finish_read(s, s.package.open(program));
 }
 
-int ReadPackageBytes(TourSession& s, std::span<const std::uint8_t> program,
-                     std::span<const std::uint8_t> panoramaFile, std::span<const std::uint8_t> objectFile,
-                     std::string& error) {
+PackageRead read_package_bytes(TourSession& s, std::span<const std::uint8_t> program,
+                               std::span<const std::uint8_t> panoramaFile,
+                               std::span<const std::uint8_t> objectFile) {
     s.tour = TourData{};
-    return finish_read(s, s.package.open_bytes(program, panoramaFile, objectFile), error);
+    return finish_read(s, s.package.open_bytes(program, panoramaFile, objectFile));
 }
 
 void LoadPanorama(TourSession& s, std::int32_t p, std::int32_t yaw) {
-    s.loading = s.busy = true;
+    s.loading = true;
     const auto k = static_cast<std::size_t>(std::max(p, 0));
     const package::PackageReader& pkg = s.package;
-    if (s.firstLoad) s.titleInfoDue = !title_info_blank(s.tour.titleInfo);
 
     start_fade(s.view.fade, s.view.buffers);
     SourceImage picture = s.decode ? s.decode(pkg.picture(k)) : SourceImage{};
@@ -111,11 +108,10 @@ void LoadPanorama(TourSession& s, std::int32_t p, std::int32_t yaw) {
     fov.startYaw = static_cast<float>(pan.startYaw);
     // A damaged table may hold any bits here; a pitch that is no number starts level.
     fov.startPitch = std::isfinite(pan.hotSpots.pitch) ? pan.hotSpots.pitch : 0.0f;
-    fov.enlarged = s.enlarged;
     set_panorama(s.view, std::move(picture), fov);
 
     s.firstLoad = false;
-    s.loading = s.busy = false;
+    s.loading = false;
 }
 
 std::string GoToPanorama(TourSession& s, std::int32_t p, std::int32_t yaw) {

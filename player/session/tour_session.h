@@ -31,9 +31,9 @@ struct TourData {
     std::vector<package::ListEntry> panoramas;   // names and map points (x = -1000: none)
     std::string titleInfo;                       // the 800 bytes of WTT as stored
     std::string title;                           // " " + TIT, kept to 80 bytes
-    std::int32_t windowMode = 1;                 // SIZ after the rules below
-    bool plasma = false;
-    bool screenSaver = false;
+    std::int32_t windowMode = 1;                 // SIZ as standard or full size
+    bool plasma = false;                         // SIZ plasma or screen saver
+    bool screenSaver = false;                    // SIZ screen saver
     std::filesystem::path objectFile;            // empty when the tour has none
     std::filesystem::path panoramaFile;          // the external panorama file's name
 };
@@ -57,21 +57,29 @@ struct TourSession {
     std::vector<std::string> backgroundSounds;  // filled by the first load
     bool firstLoad = true;
     bool loading = false;   // navigation ignores input while set
-    bool busy = false;      // toolbar handlers ignore clicks while set
-    bool enlarged = false;  // the window's enlarged full-size state
-    bool titleInfoDue = false;  // the first load found title information to show
 };
 
-// Reads the tour-wide data of the tour program at `program`. Returns 1 on
-// success and 0 on failure, with the reason in `error`: the external
-// panorama file's failure as kExternalFileError, anything else (no
-// package, unreadable file) as a plain sentence.
-int ReadPackage(TourSession& session, const std::filesystem::path& program, std::string& error);
+// What reading a tour came to.
+struct PackageRead {
+    enum class Outcome {
+        kRead,          // the tour-wide data is in the session
+        kNoTour,        // no usable tour: no package, an unreadable or cut-off file
+        kExternalFile,  // the external panorama file is missing or invalid
+    };
+    Outcome outcome = Outcome::kRead;
+    // Why not: a plain sentence, or kExternalFileError for kExternalFile.
+    std::string message;
+
+    bool ok() const { return outcome == Outcome::kRead; }
+};
+
+// Reads the tour-wide data of the tour program at `program`.
+PackageRead ReadPackage(TourSession& session, const std::filesystem::path& program);
 
 // The same for a tour already in memory (tests, fuzzing).
-int ReadPackageBytes(TourSession& session, std::span<const std::uint8_t> program,
-                     std::span<const std::uint8_t> panoramaFile, std::span<const std::uint8_t> objectFile,
-                     std::string& error);
+PackageRead read_package_bytes(TourSession& session, std::span<const std::uint8_t> program,
+                               std::span<const std::uint8_t> panoramaFile,
+                               std::span<const std::uint8_t> objectFile);
 
 // Loads panorama p: picture, text, sound, hot spots, start yaw (yaw 0
 // means the stored start yaw), movie name, then the renderer set-up with

@@ -147,16 +147,17 @@ TEST(TourplayerCli, SnapshotIsTheRenderersFrame) {
 
     tour::player::TourSession session;
     session.decode = tour::player::decode_panorama;
-    std::string error;
     const auto bytes = read_all(tour.string());
-    ASSERT_EQ(tour::player::ReadPackageBytes(session, bytes, {}, {}, error), 1) << error;
+    const tour::player::PackageRead read = tour::player::read_package_bytes(session, bytes, {}, {});
+    ASSERT_TRUE(read.ok()) << read.message;
     tour::player::SnapshotRequest request;
     request.yaw = 37.5f;
     request.pitch = -20.0f;
     request.quality = 2;
     request.width = 97;
     request.height = 61;
-    ASSERT_EQ(tour::player::render_snapshot(session, request), "");
+    const tour::player::Snapshot drawn = tour::player::render_snapshot(session, request);
+    ASSERT_TRUE(drawn.ok()) << drawn.message;
     const auto& view = session.view.buffers.current;
     int differing = 0;
     for (int y = 0; y < 61; ++y)

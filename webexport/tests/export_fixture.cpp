@@ -41,7 +41,7 @@ void write_panorama(const fs::path& file, int width) {
         }
     fs::create_directories(file.parent_path());
     const auto source = imaging::EncoderSource{pixels.data(), width * 4, width, height, 32};
-    if (!imaging::write_jpeg_file(file, source, 90).empty()) throw std::runtime_error("cannot write the panorama");
+    if (!imaging::write_jpeg_file(file, source, 90).ok()) throw std::runtime_error("cannot write the panorama");
 }
 
 ExportFixture::ExportFixture(int panoramas, int width) {

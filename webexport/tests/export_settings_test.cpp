@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "package/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace tour::webexport {
 namespace {
@@ -34,7 +34,7 @@ TEST(ExportSettings, RecordHoldsTheFieldsAtTheirOffsets) {
     const SettingsRecord r = encode_settings(s);
     EXPECT_EQ(std::string(r.begin(), r.begin() + 64), "Velmora" + std::string(57, ' '));
     const int expected[19] = {1, 1, 4, 3, 3, 1, 1, 1, 1, 0, 0, 1, 5, 1, 2, 0xFF, 0xFFFFFF, 0, 41};
-    for (int i = 0; i < 19; ++i) EXPECT_EQ(package::get_i32(r, 64 + 4 * i), expected[i]) << "field " << i;
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(platform::get_i32(r, 64 + 4 * i), expected[i]) << "field " << i;
     EXPECT_EQ(decode_settings(r), s);
     EXPECT_EQ(s.background_hex(), "FF0000");
 }
@@ -42,12 +42,12 @@ TEST(ExportSettings, RecordHoldsTheFieldsAtTheirOffsets) {
 TEST(ExportSettings, DamagedRecordsReadAsDefaults) {
     EXPECT_FALSE(decode_settings(std::vector<std::uint8_t>(139)).has_value());
     SettingsRecord r = encode_settings(ExportSettings{});
-    package::put_i32(r, 68, 13);   // window size beyond the list
-    package::put_i32(r, 76, 0);    // the empty entry of the GPU list
-    package::put_i32(r, 88, 7);    // not a flag
-    package::put_i32(r, 136, 76);  // beyond the charsets
+    platform::put_i32(r, 68, 13);   // window size beyond the list
+    platform::put_i32(r, 76, 0);    // the empty entry of the GPU list
+    platform::put_i32(r, 88, 7);    // not a flag
+    platform::put_i32(r, 136, 76);  // beyond the charsets
     EXPECT_EQ(decode_settings(r), ExportSettings{});
-    package::put_i32(r, 136, 0);   // the empty charset is a choice of its own
+    platform::put_i32(r, 136, 0);   // the empty charset is a choice of its own
     EXPECT_EQ(decode_settings(r)->charset_name(), "");
 }
 

@@ -88,8 +88,8 @@ TEST(WebExport, PicturesAreTheImageOperationsOwn) {
     const fs::path reference = f.folder / "reference";
     fs::create_directories(reference);
     const fs::path source = f.project.panorama(1).panoramaFile.str();
-    ASSERT_EQ(imaging::WriteViewerImages(source, reference), "");
-    ASSERT_EQ(imaging::MakeThumbnail(source, reference / "thumb.jpg"), "");
+    ASSERT_TRUE(imaging::write_viewer_images(source, reference).ok());
+    ASSERT_TRUE(imaging::MakeThumbnail(source, reference / "thumb.jpg").ok());
     EXPECT_EQ(read_bytes(f.target / "Panoramas/pano1/front.jpg"), read_bytes(reference / "front.jpg"));
     EXPECT_EQ(read_bytes(f.target / "Panoramas/pano1/preload.jpg"), read_bytes(reference / "preload.jpg"));
     EXPECT_EQ(read_bytes(f.target / "Thumb/001.jpg"), read_bytes(reference / "thumb.jpg"));

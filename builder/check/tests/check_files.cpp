@@ -33,8 +33,8 @@ CheckFolder::~CheckFolder() {
 
 void CheckFolder::picture(const std::string& name, int width, int height) const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0x80);
-    auto error = imaging::write_jpeg_file(dir_ / name, imaging::bottom_up_source(pixels.data(), width, height, 32), 75);
-    if (!error.empty()) throw std::runtime_error(error);
+    auto written = imaging::write_jpeg_file(dir_ / name, imaging::bottom_up_source(pixels.data(), width, height, 32), 75);
+    if (!written.ok()) throw std::runtime_error(written.message);
 }
 
 void CheckFolder::bytes(const std::string& name, const std::string& content) const {

@@ -101,11 +101,11 @@ struct Session {
     explicit Session(const fs::path& program, bool saver = false) {
         session.decode = decode_panorama;
         prep = prepare_tour(session, program, {}, 1600, 1200, saver);
-        EXPECT_EQ(prep.error, "");
+        EXPECT_TRUE(prep.read.ok()) << prep.read.message;
     }
     std::unique_ptr<ViewerWindow> window() {
         return std::make_unique<ViewerWindow>(
-            session, tour_settings(session), load_masks("arrow", 21), load_masks("object", 15));
+            session, tour_settings(session), arrow_masks(), object_masks());
     }
 };
 

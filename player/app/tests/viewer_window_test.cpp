@@ -130,9 +130,9 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     TourSession session;
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
-    ASSERT_EQ(prep.error, "");
+    ASSERT_TRUE(prep.read.ok()) << prep.read.message;
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
-                   load_masks("arrow", 21), load_masks("object", 15));
+                   arrow_masks(), object_masks());
     w.start(prep.status);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -232,9 +232,9 @@ TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
     TourSession session;
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
-    ASSERT_EQ(prep.error, "");
+    ASSERT_TRUE(prep.read.ok()) << prep.read.message;
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
-                   load_masks("arrow", 21), load_masks("object", 15));
+                   arrow_masks(), object_masks());
     w.start(prep.status);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

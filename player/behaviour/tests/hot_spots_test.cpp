@@ -1,8 +1,6 @@
-// Hot spots: the arrow masks, stamping with its wrap and phases, hover and
-// activation.
+// Hot spots: the arrow colours, stamping with its wrap and phases, hover
+// and activation.
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 #include "player/behaviour/tests/harness.h"
 
@@ -10,39 +8,6 @@ namespace tour::player {
 namespace {
 
 using testing::Harness;
-
-void put_i32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v) {
-    for (int k = 0; k < 4; ++k) b[at + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
-}
-
-TEST(ArrowMasks, IndicesBecomeOutlineBodyAndTransparent) {
-    std::vector<std::uint8_t> idx(kMaskSize * kMaskSize, 0xFF);
-    idx[0] = 0x00;
-    idx[1] = 0x77;
-    idx[2] = 0x12;
-    const Mask m = mask_from_indices(idx);
-    EXPECT_EQ(m[0], 1);
-    EXPECT_EQ(m[1], 2);
-    EXPECT_EQ(m[2], 0);
-    EXPECT_EQ(m[3], 0);
-
-    // The same picture as an 8-bit bitmap file with padded rows.
-    std::vector<std::uint8_t> bmp(54 + 256 * 4 + 52 * 52, 0xFF);
-    std::memset(bmp.data(), 0, 54);
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put_i32(bmp, 10, 54 + 1024);
-    put_i32(bmp, 14, 40);
-    put_i32(bmp, 18, 52);
-    put_i32(bmp, 22, 52);
-    bmp[26] = 1;
-    bmp[28] = 8;
-    std::memcpy(&bmp[54 + 1024], idx.data(), 3);
-    EXPECT_EQ(mask_from_bmp(bmp), m);
-    bmp[28] = 24;
-    EXPECT_EQ(mask_from_bmp(bmp), Mask{});
-    EXPECT_EQ(mask_from_bmp(std::span(bmp).first(60)), Mask{});
-}
 
 TEST(ArrowColour, FollowsVac) {
     const std::pair<int, std::uint32_t> rows[] = {{1, 0xC6BE63}, {2, 0xFF00FF}, {3, 0xF6AD57},

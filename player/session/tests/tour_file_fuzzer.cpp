@@ -28,9 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return s;
     }();
     const auto parts = tour::package::fuzzing::split_parts(std::span(data, size));
-    std::string error;
     session->firstLoad = true;
-    if (!ReadPackageBytes(*session, parts.program, parts.panorama_file, parts.object_file, error)) return 0;
+    if (!read_package_bytes(*session, parts.program, parts.panorama_file, parts.object_file).ok()) return 0;
     (void)tour_info_json(session->package);
     for (std::int32_t p = 1; p <= session->tour.count && p <= 4; ++p) {
         GoToPanorama(*session, p, 0);

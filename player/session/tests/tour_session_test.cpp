@@ -71,8 +71,8 @@ struct Session {
     explicit Session(const SampleTour& tour) : bytes(tour.bytes()) {
         s.decode = fake_decode;
         set_view_size(s.view.buffers, 40, 30);
-        std::string error;
-        EXPECT_EQ(ReadPackageBytes(s, bytes, {}, {}, error), 1) << error;
+        const PackageRead read = read_package_bytes(s, bytes, {}, {});
+        EXPECT_TRUE(read.ok()) << read.message;
     }
 };
 
@@ -103,16 +103,17 @@ TEST(TourSession, WindowModeRules) {
 
 TEST(TourSession, DamagedPackagesFailWithTheirMessage) {
     TourSession s;
-    std::string error;
     const Bytes garbage(100, 'x');
-    EXPECT_EQ(ReadPackageBytes(s, garbage, {}, {}, error), 0);
-    EXPECT_FALSE(error.empty());
+    const PackageRead none = read_package_bytes(s, garbage, {}, {});
+    EXPECT_EQ(none.outcome, PackageRead::Outcome::kNoTour);
+    EXPECT_FALSE(none.message.empty());
 
     SampleTour external(3);
     external.program.options.CMP = 1;  // panoramas expected in a file that is not there
     const Bytes bytes = external.bytes();
-    EXPECT_EQ(ReadPackageBytes(s, bytes, {}, {}, error), 0);
-    EXPECT_STREQ(error.c_str(), kExternalFileError);
+    const PackageRead missing = read_package_bytes(s, bytes, {}, {});
+    EXPECT_EQ(missing.outcome, PackageRead::Outcome::kExternalFile);
+    EXPECT_STREQ(missing.message.c_str(), kExternalFileError);
 }
 
 TEST(TourSession, GoToPanoramaLoadsItsSettings) {
