@@ -62,7 +62,9 @@ void BM_Render(benchmark::State& state) {
     ViewBuffer out;
     out.width = static_cast<std::int32_t>(state.range(0));
     out.height = static_cast<std::int32_t>(state.range(1));
-    const RenderSettings settings{static_cast<int>(state.range(2)),
+    // The pool lives across frames, as the player's renderer keeps it.
+    const auto threads = static_cast<int>(state.range(2));
+    const RenderSettings settings{threads > 1 ? std::make_shared<BandPool>(threads) : nullptr,
                                   state.range(3) ? fastest_path() : PixelPath::Plain};
     const RenderJob job{&panorama(), &tables(), view_matrix(bench_view(), out.width), &out};
     for (auto _ : state) {

@@ -6,7 +6,7 @@
 #include "builder/app/builder_window.h"
 #include "builder/app/feature_hooks.h"
 #include "builder/app/interface_sounds.h"
-#include "platform/sound_clip.h"
+#include "platform/media/sdl_media.h"
 #include "platform/user_folders.h"
 #include "project/recent_projects.h"
 
@@ -18,21 +18,18 @@ int run_builder_window(int argc, char** argv, const std::optional<std::filesyste
     QApplication::setApplicationDisplayName(QStringLiteral("QL_KTX"));
     QApplication::setDesktopFileName(QStringLiteral("ql_ktx"));
 
-    // Interface sounds play one at a time, from memory, without waiting.
-    // The sound output opens with the first sound, so a builder whose
-    // sounds stay off never touches it.
-    std::optional<platform::SoundClip> clip;
-    InterfaceSounds sounds(WavePlayer{[&clip](std::span<const std::uint8_t> wave) {
-                                          if (!clip) clip.emplace();
-                                          clip->play(wave);
-                                      },
-                                      [&clip] { clip.reset(); }});
+    // One media control for the whole builder: interface sounds and the
+    // previews of the dialogs. Its output opens with the first sound, so a
+    // builder whose sounds stay off never touches the sound system.
+    platform::SdlMedia media;
+    InterfaceSounds sounds(media_wave_player(media));
     // The recent-project list lives with the user's settings, not in
     // whatever folder the builder happened to be started from.
     BuilderModel model(sounds, {std::filesystem::current_path(),
                                 platform::config_folder() / "ql_ktx" / std::string(project::kRecentProjectsFile)});
     DialogPrompts prompts;
     BuilderWindow window(model, prompts);
+    window.set_media(&media);
     wire_features(window);
     window.show();
     if (project) window.open_project_file(*project);

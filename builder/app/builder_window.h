@@ -27,6 +27,10 @@ class QPushButton;
 class QSlider;
 class QToolButton;
 
+namespace tour::platform {
+class MediaControl;
+}
+
 namespace tour::builder {
 
 class PreviewWidget;
@@ -96,6 +100,11 @@ public:
     const BuilderControls& controls() const { return c_; }
     QAction* action(ActionId id) const { return menus_[id]; }
     const BuilderMenus& menus() const { return menus_; }
+
+    // The program's media control, for dialogs that preview sounds and
+    // movies (nothing in tests of the window).
+    platform::MediaControl* media() const { return media_; }
+    void set_media(platform::MediaControl* media) { media_ = media; }
 
     // Enables the menu item (and any button that stands for it) and runs
     // `open` when it is chosen; the window redraws from the model after.
@@ -183,6 +192,7 @@ private:
     std::vector<std::pair<QWidget*, QString>> tooltips_;
     std::map<ActionId, std::vector<QWidget*>> actionButtons_;
     SlotChooser objectSlots_, movieSlots_;
+    platform::MediaControl* media_ = nullptr;
     bool refreshing_ = false;
     bool closing_ = false;
 };

@@ -15,8 +15,9 @@
 // afterwards. A dialog changes the project through
 // window.model().edit_project() (which marks the project modified), shows
 // messages through window.prompts(), plays interface sounds through
-// window.model().play(), and finds map and object files in
-// window.model().browse_folder().
+// window.model().play(), previews sounds and movies through
+// window.media() (the program's one media control; null in window tests),
+// and finds map and object files in window.model().browse_folder().
 //
 // The check boxes "Object On" and "Movie On" need the slot choosers of the
 // object editor: set_slot_choosers() enables them.

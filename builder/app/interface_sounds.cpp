@@ -2,8 +2,18 @@
 
 #include "assets/assets.h"
 #include "builder/editing/wave_length.h"
+#include "platform/media/media_control.h"
 
 namespace tour::builder {
+
+WavePlayer media_wave_player(platform::MediaControl& media) {
+    return {[&media](std::span<const std::uint8_t> wave) { media.play_sound(wave); },
+            [&media] {
+                // Two blanks in the first, as the commands are written.
+                media.send("Stop  All");
+                media.send("Close All");
+            }};
+}
 
 void InterfaceSounds::play(Cue cue) {
     const auto wave = assets::find(cue_resource(cue));

@@ -11,7 +11,7 @@
 
 #include "logo/app/logo_preview.h"
 #include "logo_sounds.h"
-#include "platform/sound_clip.h"
+#include "platform/media/sdl_media.h"
 #include "widgets/prompts.h"
 
 namespace tour::logo {
@@ -42,7 +42,7 @@ QLabel* light_label(const QString& text, QWidget* parent) {
 }  // namespace
 
 LogoWindow::LogoWindow(widgets::Prompts& prompts, QWidget* parent)
-    : QWidget(parent), prompts_(prompts), sound_(std::make_unique<platform::SoundClip>()) {
+    : QWidget(parent), prompts_(prompts), media_(std::make_unique<platform::SdlMedia>()) {
     setObjectName(QStringLiteral("LPIXEL"));
     setWindowTitle(QString::fromUtf8(kLogoTitle));
     setAutoFillBackground(true);
@@ -142,7 +142,7 @@ void LogoWindow::convert() {
                          widgets::MessageIcon::Error);
         return;
     }
-    sound_->play(logo_sounds::find("ok"));
+    media_->play_sound(logo_sounds::find("ok"));
     prompts_.message(this, QString::fromUtf8(kLogoTitle), QStringLiteral("Save Logo Completed"),
                      widgets::MessageIcon::Information);
 }

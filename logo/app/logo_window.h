@@ -11,7 +11,7 @@ class QLabel;
 class QListWidget;
 
 namespace tour::platform {
-class SoundClip;
+class SdlMedia;
 }
 namespace tour::widgets {
 class Prompts;
@@ -49,7 +49,7 @@ private:
     QListWidget* files_ = nullptr;
     QLabel* status_ = nullptr;
     LogoPreview* preview_ = nullptr;
-    std::unique_ptr<platform::SoundClip> sound_;
+    std::unique_ptr<platform::SdlMedia> media_;  // the "ok" chime after saving
 };
 
 }  // namespace tour::logo

@@ -96,6 +96,12 @@ SdlMedia::~SdlMedia() {
 MediaResult SdlMedia::output_ready() {
     if (opened_) return {};
     if (failed_) return failure(MediaResult::Outcome::kNoOutput, "no sound output");
+    // SDL_mixer has one mixer per process and hands a second opening the
+    // same one, which the first owner's closing would then pull away (and
+    // its gain would scale the other's sounds). The mixer's own count
+    // tells, even across copies of this code in other libraries.
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
+        return failure(MediaResult::Outcome::kNoOutput, "no sound output: another media control holds it");
     // SDL would catch SIGINT and SIGTERM and turn them into events that
     // nobody reads here: the program could no longer be ended that way
     // (the screen-saver daemon ends its savers with SIGTERM).

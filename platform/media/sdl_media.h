@@ -7,7 +7,9 @@
 //
 // The sound output is opened by the first command that needs it, so a
 // program that never plays a sound never touches the sound system. SDL
-// allows one mixer per process: make one SdlMedia and share it.
+// allows one mixer per process: make one SdlMedia and share it (sounds,
+// music and interface sounds alike). A second one that finds the mixer
+// taken reports kNoOutput and stays silent rather than disturb the first.
 #pragma once
 #include <atomic>
 #include <filesystem>

@@ -10,7 +10,8 @@ namespace tour::player {
 
 RenderSettings default_render_settings() {
     RenderSettings s;
-    s.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
+    const auto threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
+    if (threads > 1) s.bands = std::make_shared<BandPool>(threads);
     s.path = fastest_path();
     return s;
 }

@@ -16,7 +16,8 @@
 namespace tour::player {
 
 // Render settings for this machine: the vector path when available and
-// the rows split over up to two threads.
+// the rows split over up to two threads, the helper started here and kept
+// as long as the settings (the renderer that holds them) live.
 RenderSettings default_render_settings();
 
 struct PanoramaView {

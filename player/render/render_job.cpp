@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
-#include <vector>
 
 namespace tour::player {
 
@@ -44,17 +42,9 @@ bool job_is_drawable(const RenderJob& job) {
     return true;
 }
 
-void run_row_bands(std::int32_t rows, int threads,
-                   const std::function<void(std::int32_t, std::int32_t)>& band) {
-    const int n = std::clamp(threads, 1, std::max(rows, 1));
-    std::vector<std::thread> helpers;
-    helpers.reserve(static_cast<std::size_t>(n - 1));
-    auto bound = [rows, n](int k) {
-        return static_cast<std::int32_t>(std::int64_t{rows} * k / n);
-    };
-    for (int k = 1; k < n; ++k) helpers.emplace_back(band, bound(k), bound(k + 1));
-    band(bound(0), bound(1));
-    for (auto& t : helpers) t.join();
+void run_row_bands(std::int32_t rows, const RenderSettings& settings, const BandPool::Band& band) {
+    if (settings.bands) settings.bands->run(rows, band);
+    else if (rows > 0) band(0, rows);
 }
 
 }  // namespace tour::player

@@ -2,9 +2,10 @@
 // matrix and the buffer to fill; and how to run it (threads, vector path).
 #pragma once
 #include <cstdint>
-#include <functional>
+#include <memory>
 
 #include "player/render/angle_tables.h"
+#include "player/render/band_pool.h"
 #include "player/render/source_image.h"
 #include "player/render/view_buffer.h"
 #include "player/view/frame_step.h"
@@ -24,7 +25,7 @@ enum class PixelPath { Plain, Avx2 };
 PixelPath fastest_path();
 
 struct RenderSettings {
-    int threads = 1;
+    std::shared_ptr<BandPool> bands;  // none: the calling thread draws every row
     PixelPath path = fastest_path();
 };
 
@@ -33,9 +34,8 @@ struct RenderSettings {
 // of view the player allows).
 bool job_is_drawable(const RenderJob& job);
 
-// Splits rows 0..rows-1 into `threads` consecutive bands and runs
-// band(begin, end) for each, one band on the calling thread.
-void run_row_bands(std::int32_t rows, int threads,
-                   const std::function<void(std::int32_t, std::int32_t)>& band);
+// Runs band(begin, end) over rows 0..rows-1: split over the settings'
+// band pool, or as one band on the calling thread when there is none.
+void run_row_bands(std::int32_t rows, const RenderSettings& settings, const BandPool::Band& band);
 
 }  // namespace tour::player

@@ -47,7 +47,7 @@ void smooth_rows_plain(const RenderJob& job, std::int32_t begin, std::int32_t en
 void SmoothRenderer(const RenderJob& job, const RenderSettings& settings) {
     if (!job_is_drawable(job)) return;
     const bool avx2 = settings.path == PixelPath::Avx2 && fastest_path() == PixelPath::Avx2;
-    run_row_bands(job.view->height, settings.threads, [&](std::int32_t b, std::int32_t e) {
+    run_row_bands(job.view->height, settings, [&](std::int32_t b, std::int32_t e) {
         if (avx2) smooth_rows_avx2(job, b, e);
         else smooth_rows_plain(job, b, e);
     });

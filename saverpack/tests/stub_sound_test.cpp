@@ -3,7 +3,8 @@
 
 #include <cstdlib>
 
-#include "platform/sound_clip.h"
+#include "platform/media/sdl_media.h"
+#include "platform/media/tests/disk_output.h"
 #include "saver_files.h"
 
 namespace tour::saverpack {
@@ -21,16 +22,13 @@ TEST(StubSound, IsAShortWaveThatPlays) {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     {
-        platform::SoundClip clip;
-        ASSERT_TRUE(clip.play(wave));
-        clip.wait(std::chrono::seconds(5));
+        platform::SdlMedia media;
+        media.play_sound(wave);
+        EXPECT_TRUE(platform::testing::wait_for_output(out, std::chrono::milliseconds(400)));  // a 0.2 s sound
     }
-    const auto raw = read_bytes(out);
+    const auto heard = platform::testing::measure(out);
     fs::remove(out);
-    int loud = 0;
-    for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
-        if (std::abs(static_cast<std::int16_t>(raw[i] | (raw[i + 1] << 8))) > 3000) ++loud;
-    EXPECT_GT(loud, 1000);
+    EXPECT_NEAR(heard.loud_seconds(), 0.2, 0.05) << heard.loud_blocks;
 }
 
 }  // namespace

@@ -62,21 +62,10 @@ protected:
         ADD_FAILURE() << alias << " still sounds after " << limit.count() << " ms";
     }
 
-    // Waits until the output has received `audio` more sound than it held
-    // when called (at most 8 s). The disk driver writes at its own pace,
-    // slower than the clock on a busy machine: waiting for the output
-    // itself keeps the test exact however slow that is.
+    // Waits until the output has received `audio` more sound (at most 8 s).
     void wait_for_output(std::chrono::milliseconds audio) {
-        constexpr std::uintmax_t kBytesPerSecond = 44100 * 4;  // 16-bit stereo
-        const auto size = [&] {
-            std::error_code ec;
-            const std::uintmax_t n = fs::file_size(output_, ec);
-            return ec ? std::uintmax_t{0} : n;
-        };
-        const std::uintmax_t target = size() + kBytesPerSecond * static_cast<std::uintmax_t>(audio.count()) / 1000;
-        const auto end = std::chrono::steady_clock::now() + 8000ms;
-        while (size() < target && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
-        EXPECT_GE(size(), target) << "the output did not receive " << audio.count() << " ms of sound in 8 s";
+        EXPECT_TRUE(testing::wait_for_output(output_, audio))
+            << "the output did not receive " << audio.count() << " ms of sound in 8 s";
     }
 
     MediaControl& media() { return *media_; }
@@ -187,6 +176,60 @@ TEST_F(DiskSound, InterfaceSoundsPlayFromMemory) {
     media().play_sound(wave);  // the same sound again, from the cache
     wait_for_output(700ms);
     EXPECT_NEAR(finish().loud_seconds(), 1.0, 0.06);
+}
+
+TEST_F(DiskSound, InterfaceSoundsFollowTheOutputGain) {
+    const auto wave = read_bytes(kSounds / "tone.wav");
+    ASSERT_TRUE(media().set_output_gain(0));
+    media().play_sound(wave);
+    wait_for_output(700ms);
+    ASSERT_TRUE(media().set_output_gain(100));
+    media().play_sound(wave);
+    wait_for_output(700ms);
+    EXPECT_NEAR(finish().loud_seconds(), 0.5, 0.04);  // the second only
+}
+
+TEST_F(DiskSound, BytesThatAreNoSoundAreSkippedAsInterfaceSounds) {
+    const std::vector<std::uint8_t> junk(500, 0x41);  // as raw samples, loud
+    std::vector<std::uint8_t> headerOnly = read_bytes(kSounds / "tone.wav");
+    headerOnly.resize(12);  // "RIFF....WAVE" and nothing after
+    media().play_sound(junk);
+    media().play_sound(headerOnly);
+    media().play_sound({});
+    const auto wave = read_bytes(kSounds / "tone.wav");
+    media().play_sound(wave);  // the output works: this one is heard
+    wait_for_output(700ms);
+    EXPECT_NEAR(finish().loud_seconds(), 0.5, 0.04);
+}
+
+// One mixer per process: a second media control must not take over (or,
+// when it goes, close) the output the first one holds.
+TEST_F(DiskSound, ASecondMediaControlLeavesTheFirstsOutputAlone) {
+    const auto wave = read_bytes(kSounds / "tone.wav");
+    media().play_sound(wave);
+    {
+        SdlMedia second;
+        const MediaResult r = second.send("Open " + quoted(kSounds / "long.wav") + " Type waveaudio Alias WAVE");
+        EXPECT_EQ(r.outcome, Outcome::kNoOutput) << r.message;
+        second.play_sound(wave);
+        EXPECT_TRUE(second.set_output_gain(0));  // its own gain, not the first's
+    }
+    wait_for_output(700ms);
+    EXPECT_NEAR(finish().loud_seconds(), 0.5, 0.04);  // the first's sound, whole and once
+
+    SdlMedia after;  // the output is free again once its holder is gone
+    EXPECT_TRUE(after.send("Open " + quoted(kSounds / "tone.wav") + " Type waveaudio Alias WAVE").done());
+}
+
+TEST(NoSoundOutput, SoundsAreSkippedAndCommandsSaySo) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlMedia media;
+    const auto wave = read_bytes(kSounds / "tone.wav");
+    media.play_sound(wave);
+    const MediaResult r = media.send("Open " + quoted(kSounds / "tone.wav") + " Type waveaudio Alias WAVE");
+    EXPECT_EQ(r.outcome, Outcome::kNoOutput);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_EQ(media.send("Play WAVE").outcome, Outcome::kUnknownAlias);
 }
 
 // The recording fake must answer as the real layer does, or tests that use

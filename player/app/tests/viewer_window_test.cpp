@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -124,6 +125,51 @@ double dominant_share(const QImage& image, int c) {
     return all ? static_cast<double>(hits) / all : 0.0;
 }
 
+// The tests wait for what the window does, never for a length of time: a
+// busy machine draws fewer frames a second, and the view's movement, zoom
+// and cross-fade all advance by the frame. Ten seconds is only the limit
+// for a window that never gets there.
+constexpr int kPatience = 10000;
+
+// Runs the window until `done` holds or the limit passes; the check that
+// follows says what did not happen.
+template <class Done>
+void wait_for(Done done) {
+    static_cast<void>(QTest::qWaitFor(done, kPatience));
+}
+
+bool wait_for_the_fade(TourSession& session) {
+    return QTest::qWaitFor([&] { return !session.view.fade.active; }, kPatience);
+}
+
+// Holds Right until the view has drawn `frames` moving frames, then
+// presses Space. Every frame drawn while the key is held turns the view by
+// 0.025 x SPD degrees (1.25 x SPD a second at one frame per 20 ms step).
+// After Space the view drifts on for a moment, as after a drag, and rests.
+struct Turn {
+    int frames = 0;      // frames drawn while the key was held
+    float degrees = 0;   // how far they turned the view
+    bool rested = false; // the drift after Space ended
+    float expected(int spd) const { return static_cast<float>(frames) * 0.025f * static_cast<float>(spd); }
+};
+Turn turn_right(ViewerWindow& w, TourSession& session, int frames) {
+    Turn turn;
+    const ViewState& view = session.view.view;
+    const float yaw0 = view.yaw;
+    const auto counter = QObject::connect(&w.view(), &PanoramaWidget::frameRendered, &w, [&] {
+        if (view.moving) ++turn.frames;
+    });
+    QTest::keyPress(&w, Qt::Key_Right);
+    wait_for([&] { return turn.frames >= frames; });
+    // Frames are drawn by the event loop, never while a key is handled:
+    // the yaw read here is the one the counted frames left.
+    QTest::keyClick(&w, Qt::Key_Space);
+    QObject::disconnect(counter);
+    turn.degrees = std::remainder(view.yaw - yaw0, 360.0f);
+    turn.rested = QTest::qWaitFor([&] { return !view.moving && view.dragDx == 0; }, kPatience);
+    return turn;
+}
+
 TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     app();
     const fs::path program = write_tour(fs::path(TOUR_BINARY_DIR) / "player/window_test_tour", 1);
@@ -138,7 +184,7 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::qWait(1000);  // the first fade is over
+    ASSERT_TRUE(wait_for_the_fade(session));
 
     // The start panorama shows.
     const QImage start = w.view().grab().toImage();
@@ -146,15 +192,11 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     EXPECT_GT(dominant_share(start, 0), 0.9);
     EXPECT_EQ(session.view.buffers.current.width, 495);
 
-    // Right for a second turns the view by about 1.25 x SPD degrees.
-    const float yaw0 = session.view.view.yaw;
-    QTest::keyPress(&w, Qt::Key_Right);
-    QTest::qWait(1000);
-    QTest::keyClick(&w, Qt::Key_Space);
-    QTest::qWait(300);
-    const float turned = session.view.view.yaw - yaw0;
-    EXPECT_GT(turned, 0.5f * 7.5f);
-    EXPECT_LT(turned, 1.5f * 7.5f);
+    // Right turns the view by 0.025 x SPD (6) degrees a frame until Space.
+    const Turn turn = turn_right(w, session, 25);
+    EXPECT_GE(turn.frames, 25);
+    EXPECT_NEAR(turn.degrees, turn.expected(6), 0.01f) << turn.frames << " frames";
+    EXPECT_TRUE(turn.rested);
     const QImage after = w.view().grab().toImage();
     keep(after, "2-turned-right.png");
     EXPECT_NE(after, start);
@@ -172,16 +214,16 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     QTest::qWait(100);
     EXPECT_EQ(session.view.view.hfov, hfov0);
     wheel(60);
-    QTest::qWait(500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.view.view.hfov < hfov0 / 1.05f; }, kPatience));
     wheel(120);
     const float zoomed = session.view.view.hfov;
-    EXPECT_LT(zoomed, hfov0 / 1.05f);
     QTest::qWait(300);
     EXPECT_EQ(session.view.view.hfov, zoomed);
 
     // Page Up shows the next panorama after the fade.
     QTest::keyClick(&w, Qt::Key_PageUp);
-    QTest::qWait(1200);
+    wait_for([&] { return session.panorama.number == 2; });
+    ASSERT_TRUE(wait_for_the_fade(session));
     EXPECT_EQ(session.panorama.number, 2);
     const QImage next = w.view().grab().toImage();
     keep(next, "3-page-up.png");
@@ -190,7 +232,8 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     // Back to panorama 1, where the hot spot is in view; a right click on
     // it goes to panorama 3 at its own start yaw.
     QTest::keyClick(&w, Qt::Key_PageDown);
-    QTest::qWait(1200);
+    wait_for([&] { return session.panorama.number == 1; });
+    ASSERT_TRUE(wait_for_the_fade(session));
     ASSERT_EQ(session.panorama.number, 1);
     const auto [col, row] = w.controller().hover_point(0);
     const ViewPoint spot = project_to_view(session.view.view, w.controller().geometry(), col, row);
@@ -198,11 +241,12 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     ASSERT_LT(spot.x, 495);
     keep(w.view().grab().toImage(), "4-hot-spot.png");
     QTest::mouseMove(&w.view(), QPoint(spot.x, spot.y));
-    QTest::qWait(200);
+    wait_for([&] { return w.controller().hover() == kHoverHotSpot; });
     EXPECT_EQ(w.controller().hover(), kHoverHotSpot);
     EXPECT_EQ(w.view().cursor().shape(), Qt::BitmapCursor);  // the hand "CURH"
     QTest::mouseClick(&w.view(), Qt::RightButton, {}, QPoint(spot.x, spot.y));
-    QTest::qWait(1200);
+    wait_for([&] { return session.panorama.number == 3; });
+    ASSERT_TRUE(wait_for_the_fade(session));
     EXPECT_EQ(session.panorama.number, 3);
     EXPECT_EQ(session.view.view.yaw, 90.0f);
     const QImage arrived = w.view().grab().toImage();
@@ -240,37 +284,34 @@ TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::qWait(1000);
+    ASSERT_TRUE(wait_for_the_fade(session));
     const QImage start = w.view().grab().toImage();
     keep(start, "sample-1-start.png");
     EXPECT_EQ(session.panorama.number, 1);
     EXPECT_GT(dominant_share(start, 0), 0.4) << "the red wall 1 of the hall faces the start view";
 
-    // Right for a second turns the view by about 1.25 x SPD degrees.
-    const float spd = static_cast<float>(session.package.options().SPD);
-    const float yaw0 = session.view.view.yaw;
-    QTest::keyPress(&w, Qt::Key_Right);
-    QTest::qWait(1000);
-    QTest::keyClick(&w, Qt::Key_Space);
-    QTest::qWait(500);
-    const float turned = session.view.view.yaw - yaw0;
-    EXPECT_GT(turned, 0.5f * 1.25f * spd);
-    EXPECT_LT(turned, 1.5f * 1.25f * spd);
+    // Right turns the view by 0.025 x SPD degrees a frame until Space.
+    const int spd = session.package.options().SPD;
+    ASSERT_GT(spd, 0);
+    const Turn turn = turn_right(w, session, 25);
+    EXPECT_GE(turn.frames, 25);
+    EXPECT_NEAR(turn.degrees, turn.expected(spd), 0.01f) << turn.frames << " frames";
+    EXPECT_TRUE(turn.rested);
     keep(w.view().grab().toImage(), "sample-2-turned-right.png");
 
     // Page Up shows the next panorama after the fade.
     QTest::keyClick(&w, Qt::Key_PageUp);
-    QTest::qWait(1000);
-    QTest::keyClick(&w, Qt::Key_Space);
-    QTest::qWait(500);
+    wait_for([&] { return session.panorama.number == 2; });
+    ASSERT_TRUE(wait_for_the_fade(session));
+    QTest::keyClick(&w, Qt::Key_Space);  // the view may turn on arriving
     EXPECT_EQ(session.panorama.number, 2);
     const QImage next = w.view().grab().toImage();
     keep(next, "sample-3-page-up.png");
     EXPECT_NE(next, start);
     QTest::keyClick(&w, Qt::Key_PageDown);
-    QTest::qWait(1000);
+    wait_for([&] { return session.panorama.number == 1; });
+    ASSERT_TRUE(wait_for_the_fade(session));
     QTest::keyClick(&w, Qt::Key_Space);
-    QTest::qWait(500);
     ASSERT_EQ(session.panorama.number, 1);
 
     // Drag towards the hall's first hot spot until it comes into view.
@@ -282,14 +323,15 @@ TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
     QTest::mouseMove(&w.view(), QPoint(240, 150));
     for (int k = 0; k < 500 && !(spot().x > 150 && spot().x < 350); ++k) QTest::qWait(20);
     QTest::mouseRelease(&w.view(), Qt::LeftButton, {}, QPoint(240, 150));
-    QTest::qWait(800);  // the view coasts to a stop
+    // The view coasts to a stop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.view.view.moving; }, kPatience));
     const ViewPoint v = spot();
     ASSERT_GT(v.x, 20);
     ASSERT_LT(v.x, 475);
     ASSERT_GT(v.y, 20);
     ASSERT_LT(v.y, 355);
     QTest::mouseMove(&w.view(), QPoint(v.x, v.y));
-    QTest::qWait(200);
+    wait_for([&] { return w.controller().hover() == kHoverHotSpot; });
     keep(w.view().grab().toImage(), "sample-4-hot-spot.png");
     EXPECT_EQ(w.controller().hover(), kHoverHotSpot);
     QTest::mouseClick(&w.view(), Qt::RightButton, {}, QPoint(v.x, v.y));

@@ -29,7 +29,7 @@ SourceImage scene() {
 
 TEST(HoverWhereDrawn, TheProjectedHoverPointLiesOnTheDrawnArrow) {
     PanoramaView pv;
-    pv.settings.threads = 1;
+    pv.settings.bands = nullptr;
     set_panorama(pv, scene(), {});
     HotSpotTable table;
     const int spots[][2] = {{150, 300}, {600, 200}, {900, 400}, {10, 260}};

@@ -72,13 +72,14 @@ TEST(Renderers, VectorPathAndThreadsGiveThePlainPathsPixels) {
     if (fastest_path() != PixelPath::Avx2) GTEST_SKIP() << "no AVX2 on this processor";
     const Scene scenes[] = {Scene(noise_picture(1024, 512, 1)), Scene(noise_picture(1000, 250, 2)),
                             Scene(noise_picture(9, 3, 3))};
+    const auto pool = std::make_shared<BandPool>(2);  // one pool for every frame, as the player keeps it
     for (const auto& scene : scenes)
         for (const auto& v : kViews)
             for (bool smooth : {false, true}) {
-                const ViewBuffer plain = render(scene, v, smooth, {1, PixelPath::Plain});
-                const ViewBuffer vector = render(scene, v, smooth, {1, PixelPath::Avx2});
-                const ViewBuffer both = render(scene, v, smooth, {2, PixelPath::Avx2});
-                const ViewBuffer plain2 = render(scene, v, smooth, {2, PixelPath::Plain});
+                const ViewBuffer plain = render(scene, v, smooth, {nullptr, PixelPath::Plain});
+                const ViewBuffer vector = render(scene, v, smooth, {nullptr, PixelPath::Avx2});
+                const ViewBuffer both = render(scene, v, smooth, {pool, PixelPath::Avx2});
+                const ViewBuffer plain2 = render(scene, v, smooth, {pool, PixelPath::Plain});
                 EXPECT_TRUE(same_pixels(plain, vector)) << "yaw " << v.yaw << " pitch " << v.pitch
                                                         << " smooth " << smooth << " W " << scene.source.width;
                 EXPECT_TRUE(same_pixels(plain, both)) << "two threads, yaw " << v.yaw;
@@ -117,7 +118,7 @@ TEST(Renderers, DraftAndSmoothAgreeWithTheExactProjection) {
     const Scene scene(coordinate_picture(w, h));
     double draftWorst = 0, smoothWorst = 0;
     for (const auto& v : kViews) {
-        const ViewBuffer draft = render(scene, v, false, {1, PixelPath::Plain});
+        const ViewBuffer draft = render(scene, v, false, {nullptr, PixelPath::Plain});
         ViewState state;
         state.yaw = v.yaw;
         state.pitch = v.pitch;
@@ -173,9 +174,9 @@ TEST(Renderers, FullWhiteComesOutAs253) {
     std::vector<std::uint32_t> px(256 * 128, 0xFFFFFFFFu);
     const Scene scene(make_source_image(256, 128, std::move(px)));
     for (const auto path : {PixelPath::Plain, fastest_path()}) {
-        const ViewBuffer out = render(scene, {20.0f, -10.0f, 90.0f, 64, 48}, true, {1, path});
+        const ViewBuffer out = render(scene, {20.0f, -10.0f, 90.0f, 64, 48}, true, {nullptr, path});
         for (std::int32_t k = 0; k < 64 * 48; ++k) ASSERT_EQ(out.pixels[k], 0x00FDFDFDu) << k;
-        const ViewBuffer draft = render(scene, {20.0f, -10.0f, 90.0f, 64, 48}, false, {1, path});
+        const ViewBuffer draft = render(scene, {20.0f, -10.0f, 90.0f, 64, 48}, false, {nullptr, path});
         EXPECT_EQ(draft.pixels[0], 0x00FFFFFFu);  // Draft copies the colour, the fourth byte is 0
     }
 }
@@ -192,7 +193,7 @@ TEST(Renderers, SmoothWrapsTheSeamToTheFirstColumn) {
     }
     const Scene scene(make_source_image(w, h, std::move(px)));
     const View v{180.0f, 0.0f, 30.0f, 200, 50};
-    const ViewBuffer out = render(scene, v, true, {1, PixelPath::Plain});
+    const ViewBuffer out = render(scene, v, true, {nullptr, PixelPath::Plain});
     ViewState state;
     state.yaw = v.yaw;
     state.hfov = v.hfov;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/sound_clip.h"
+#include "platform/media/sdl_media.h"
 #include "platform/user_folders.h"
 #include "saverpack/stub/saver_install.h"
 #include "saverpack/stub/saver_registration.h"
@@ -26,10 +26,10 @@ public:
         QMessageBox box(QMessageBox::Information, kStubTitle, kReplaceQuestion, QMessageBox::Yes | QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
-    void play_sound() override { sound_.play(stub_sounds::find("config")); }
+    void play_sound() override { media_.play_sound(stub_sounds::find("config")); }
 
 private:
-    platform::SoundClip sound_;  // plays on while the last message shows
+    platform::SdlMedia media_;  // the sound plays on while the last message shows
 };
 
 }  // namespace
