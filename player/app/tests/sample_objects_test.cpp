@@ -126,9 +126,9 @@ TEST_F(SampleObjects, EachKindOpensFromItsMarker) {
     TourSession session;
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program_, {"2"}, 1600, 1200);
-    ASSERT_EQ(prep.error, "");
+    ASSERT_TRUE(prep.read.ok()) << prep.read.message;
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
-                   load_masks("arrow", 21), load_masks("object", 15));
+                   arrow_masks(), object_masks());
     w.start(prep.status);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
