@@ -17,6 +17,7 @@
 #include "imaging/decode_picture.h"
 #include "imaging/image_ops.h"
 #include "imaging/jpeg_encoder.h"
+#include "bench/synthetic_panorama.h"
 #include "imaging/tests/test_pictures.h"
 
 namespace {
@@ -25,33 +26,8 @@ using tour::imaging::PixelImage;
 
 constexpr int kWidth = 8192, kHeight = 4096;
 
-// A photograph-like panorama: smooth sky and ground ramps, a band of
-// detailed "buildings" and fine noise, 32-bit rows bottom first.
 const PixelImage& panorama() {
-    static PixelImage image = [] {
-        PixelImage img;
-        img.allocate(kWidth, kHeight, 32, true);
-        std::uint32_t seed = 12345;
-        for (int y = 0; y < kHeight; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(img.row(y));
-            for (int x = 0; x < kWidth; ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                int noise = static_cast<int>(seed >> 28) - 8;
-                int r, g, b;
-                if (y < kHeight * 2 / 5) {  // sky
-                    r = 90 + y / 40, g = 140 + y / 50, b = 230 - y / 60;
-                } else if (y < kHeight * 3 / 5) {  // detailed band
-                    int block = ((x / 37) * 7 + (y / 23) * 13) % 11;
-                    r = 60 + block * 15 + (x % 37 < 3 ? 80 : 0), g = 50 + block * 12, b = 40 + (x * y) % 90;
-                } else {  // ground
-                    r = 120 - (y - kHeight * 3 / 5) / 30 + ((x / 5 + y / 7) % 9) * 6, g = 100 + ((x / 3) % 13) * 4, b = 60;
-                }
-                auto clamp = [](int v) { return static_cast<std::uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
-                row[x] = 0xFF000000u | clamp(r + noise) << 16 | clamp(g + noise) << 8 | clamp(b + noise);
-            }
-        }
-        return img;
-    }();
+    static const PixelImage image = tour::bench::synthetic_panorama(kWidth, kHeight);
     return image;
 }
 

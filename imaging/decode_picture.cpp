@@ -57,17 +57,59 @@ std::optional<PictureSize> picture_size(std::span<const std::uint8_t> bytes, con
     return size;
 }
 
-std::optional<PixelImage> decode_picture(std::span<const std::uint8_t> bytes, PixelFormat format,
-                                         const DecodeLimits& limits) {
-    PixelImage image;
-    auto prepare = [&](PictureSize s) -> std::optional<RowSink> {
-        if (!within_limits(s, limits)) return std::nullopt;
-        if (!image.allocate(s.width, s.height, format.bits_per_pixel, format.bottom_up)) return std::nullopt;
-        return sink_for(image);
+PictureDecoding::PictureDecoding(std::span<const std::uint8_t> bytes, PixelFormat format,
+                                 const DecodeLimits& limits)
+    : bytes_(bytes), format_(format), limits_(limits) {}
+
+PictureDecoding::~PictureDecoding() = default;
+
+PictureDecoding::Progress PictureDecoding::fail() {
+    jpeg_.reset();
+    image_ = PixelImage{};
+    return progress_ = Progress::kFailed;
+}
+
+// The header and the pixel block; a JPEG then gives its rows step by step,
+// the other formats are read whole here.
+PictureDecoding::Progress PictureDecoding::first_step() {
+    started_ = true;
+    auto prepare = [this](PictureSize s) -> std::optional<RowSink> {
+        if (!within_limits(s, limits_)) return std::nullopt;
+        if (!image_.allocate(s.width, s.height, format_.bits_per_pixel, format_.bottom_up)) return std::nullopt;
+        return sink_for(image_);
     };
     PictureSize size;
-    if (read_any(bytes, limits, prepare, size) != ReadResult::kDecoded) return std::nullopt;
-    return image;
+    if (starts_with(bytes_, "\xFF\xD8\xFF")) {
+        jpeg_ = std::make_unique<detail::JpegRowReader>(bytes_, limits_);
+        return jpeg_->start(prepare, size) == ReadResult::kMore ? progress_ : fail();
+    }
+    if (read_any(bytes_, limits_, prepare, size) != ReadResult::kDecoded) return fail();
+    return progress_ = Progress::kDecoded;
+}
+
+PictureDecoding::Progress PictureDecoding::step() {
+    if (progress_ != Progress::kRunning) return progress_;
+    if (!started_) return first_step();
+    switch (jpeg_->next()) {
+    case ReadResult::kMore: return progress_;
+    case ReadResult::kDecoded:
+        jpeg_.reset();  // the decoder's own buffers go at once
+        return progress_ = Progress::kDecoded;
+    default: return fail();
+    }
+}
+
+std::optional<PixelImage> PictureDecoding::take() {
+    if (progress_ != Progress::kDecoded || image_.empty()) return std::nullopt;
+    return std::move(image_);
+}
+
+std::optional<PixelImage> decode_picture(std::span<const std::uint8_t> bytes, PixelFormat format,
+                                         const DecodeLimits& limits) {
+    PictureDecoding decoding(bytes, format, limits);
+    while (decoding.step() == PictureDecoding::Progress::kRunning) {
+    }
+    return decoding.take();
 }
 
 std::optional<DecodeRequest> request_for(Caller caller, int code) {

@@ -8,6 +8,7 @@
 // stops after 100 scans and works within a memory cap.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -41,6 +42,44 @@ std::optional<PictureSize> picture_size(std::span<const std::uint8_t> bytes,
 // copy). Nothing when the bytes do not decode or are too large.
 std::optional<PixelImage> decode_picture(std::span<const std::uint8_t> bytes, PixelFormat format,
                                          const DecodeLimits& limits = {});
+
+namespace detail {
+class JpegRowReader;
+}
+
+// A picture decoded in steps: the header and the pixel block first, then a
+// batch of rows per step (a GIF or BMP picture in one step). Work that may
+// be dropped between two steps (nobody needs the picture any more) or
+// carried on by another thread (somebody needs it now) runs this way; steps
+// may run on different threads, one at a time. decode_picture() is this run
+// to its end, so both give the same pixels.
+class PictureDecoding {
+public:
+    enum class Progress { kRunning, kDecoded, kFailed };
+
+    PictureDecoding(std::span<const std::uint8_t> bytes, PixelFormat format, const DecodeLimits& limits = {});
+    ~PictureDecoding();
+    PictureDecoding(const PictureDecoding&) = delete;
+    PictureDecoding& operator=(const PictureDecoding&) = delete;
+
+    // Does the next step. A failure frees the pixel block at once.
+    Progress step();
+    Progress progress() const { return progress_; }
+    // The picture once a step said kDecoded (once); nothing otherwise.
+    std::optional<PixelImage> take();
+
+private:
+    Progress first_step();
+    Progress fail();
+
+    std::span<const std::uint8_t> bytes_;
+    PixelFormat format_;
+    DecodeLimits limits_;
+    PixelImage image_;
+    std::unique_ptr<detail::JpegRowReader> jpeg_;
+    Progress progress_ = Progress::kRunning;
+    bool started_ = false;
+};
 
 // The request codes of the programs' copies of DecodePicture.
 enum class Caller { Builder, Player };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -25,8 +26,35 @@ struct RowSink {
 // (size-only request, picture too large, no memory).
 using PrepareSink = std::function<std::optional<RowSink>(PictureSize)>;
 
-enum class ReadResult { kBad, kStopped, kDecoded };
+// kMore: only from the stepped JPEG reader, more rows are to come.
+enum class ReadResult { kBad, kStopped, kDecoded, kMore };
 
+// A JPEG picture read a batch of rows per call of next(), so that the work
+// can stop between two batches or go on in another thread (one thread at a
+// time). Files with several scans (progressive ones) take their input in
+// batches first and then give their rows.
+class JpegRowReader {
+public:
+    JpegRowReader(std::span<const std::uint8_t> bytes, const DecodeLimits& limits);
+    ~JpegRowReader();
+    JpegRowReader(const JpegRowReader&) = delete;
+    JpegRowReader& operator=(const JpegRowReader&) = delete;
+
+    // Reads the header, sets `size` and asks `prepare` where the rows go:
+    // kMore when the rows can be read, kStopped when `prepare` gave no
+    // sink, kBad when the bytes are no usable JPEG.
+    ReadResult start(const PrepareSink& prepare, PictureSize& size);
+    // One batch: kMore, kDecoded once the last row is in place, or kBad.
+    ReadResult next();
+
+private:
+    struct State;
+    ReadResult take_input();
+    ReadResult read_rows();
+    std::unique_ptr<State> s_;
+};
+
+// The whole JPEG in one call.
 ReadResult read_jpeg(std::span<const std::uint8_t> bytes, const DecodeLimits& limits,
                      const PrepareSink& prepare, PictureSize& size);
 ReadResult read_gif(std::span<const std::uint8_t> bytes, const PrepareSink& prepare, PictureSize& size);

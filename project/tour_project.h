@@ -49,6 +49,11 @@ struct MapPoint {
     friend bool operator==(const MapPoint&, const MapPoint&) = default;
 };
 
+// A point placed by a click on the map is stored this far left of and above
+// the pixel clicked: the corner of the point's marker drawn around it.
+inline constexpr int kMapClickToPointX = 7;
+inline constexpr int kMapClickToPointY = 6;
+
 // "Addition ways for hot spot". Empty when target is 0.
 struct AdditionalWay {
     FixedText<40, TextRule::Field> name;  // file name of the target panorama

@@ -120,7 +120,9 @@ void fill_panorama(project::PanoramaItem& row, const SamplePanorama& p, const fs
     if (!p.movie.empty() && fs::exists(folder / "AVI" / p.movie)) row.videoFile.set((folder / "AVI" / p.movie).string());
     row.initialYaw = p.initial_yaw;
     row.infoText.set(p.info);
-    row.mapPoint = project::MapPoint::at(std::uint16_t(p.map_x), std::uint16_t(p.map_y));
+    // Where the map editor puts a click on the panorama's dot.
+    row.mapPoint = project::MapPoint::at(std::uint16_t(p.map_x - project::kMapClickToPointX),
+                                         std::uint16_t(p.map_y - project::kMapClickToPointY));
     for (std::size_t k = 0; k < p.hot_spots.size(); ++k) {
         const SampleHotSpot& h = p.hot_spots[k];
         const ScenePixel px = scene_pixel(width, h.foot);
@@ -168,6 +170,7 @@ project::TourProject sample_project(const fs::path& folder, int width) {
     t.titleInfo.designer.set("artwork generator");
     t.mapImageFile.set((folder / "MAP" / "map.jpg").string());
     t.autoRotate = 8;  // the automatic tour starts on request (F2)
+    t.compassOn = 1;   // both maps show the viewing direction
     const auto& panoramas = sample_panoramas();
     for (const SamplePanorama& p : panoramas) {
         if (!t.add_panorama((folder / "QLF" / p.file).string())) throw std::runtime_error("cannot add " + p.file);

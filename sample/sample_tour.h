@@ -7,7 +7,7 @@
 //   FOLDER/QLF/gallery.jpg       2 "gallery":   a box room, walls 5 6 7 8
 //   FOLDER/QLF/courtyard.jpg     3 "courtyard": open ground, boards N E S W
 //   FOLDER/QLF/garden.jpg        4 "garden":    the same boards at sunset
-//   FOLDER/MAP/map.jpg           the plan, with the four map points
+//   FOLDER/MAP/map.jpg           the plan (800 x 600), with every panorama's dot on it
 //   FOLDER/WAV/fountain.wav      the courtyard's sound
 //   FOLDER/WAV/birds.wav         the garden's sound
 //   FOLDER/BGSOUND/music.wav     the background sound, a seamless loop
@@ -56,7 +56,7 @@ struct SamplePanorama {
     std::string movie;  // in AVI/ (and beside the tour), empty for none
     int initial_yaw = 0;
     std::string info;
-    int map_x = 0, map_y = 0;
+    int map_x = 0, map_y = 0;  // the panorama's dot on the plan
     std::vector<SampleHotSpot> hot_spots;
     std::vector<SampleObject> objects;
     std::vector<SampleMoviePoint> movie_points;

@@ -3,17 +3,15 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QFutureWatcher>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cstdlib>
 
 #include "builder/app/builder_window.h"
 #include "builder/app/custom_skin_dialog.h"
+#include "builder/app/work_with_progress.h"
 #include "builder/builtin_resources.h"
 #include "builder/editing/texts.h"
 #include "package/tour_options.h"
@@ -25,26 +23,6 @@ namespace tour::builder {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs `work` on a worker thread while a progress window keeps the builder
-// painting; returns its result.
-template <class Work>
-auto run_with_progress(QWidget* parent, const QString& label, Work work) -> decltype(work()) {
-    using Result = decltype(work());
-    QProgressDialog progress(label, QString(), 0, 0, parent);
-    progress.setWindowTitle(QObject::tr("Please wait"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setCancelButton(nullptr);
-    progress.setMinimumDuration(0);
-    progress.setMinimumWidth(360);
-    QFutureWatcher<Result> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<Result>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(std::move(work)));
-    progress.show();
-    if (!watcher.isFinished()) loop.exec();
-    return watcher.result();
-}
 
 Message compile_message(const compiler::CompileMessage& m, bool ok) {
     return {ok ? MessageIcon::Information : MessageIcon::Error, m.text, m.caption};

@@ -6,14 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <vector>
 
 #include "builder/app/builder_prompts.h"
+#include "builder/app/panorama_pictures.h"
 #include "builder/editing/builder_model.h"
 #include "builder/editing/folder_lists.h"
 #include "builder/editing/texts.h"
-#include "imaging/decode_picture.h"
-#include "imaging/file_bytes.h"
 
 namespace tour::builder {
 
@@ -22,15 +20,7 @@ namespace {
 constexpr int kSkinPreviewWidth = 320, kSkinPreviewHeight = 220;
 
 // A skin picture is stored upside down: the preview shows it upright.
-QImage upright_picture(const std::filesystem::path& file) {
-    std::vector<std::uint8_t> bytes;
-    if (!imaging::read_file_bytes(file, bytes)) return {};
-    auto picture = imaging::decode_picture(bytes, {32, false});
-    if (!picture) return {};
-    const QImage view(picture->data(), picture->width, picture->height, static_cast<qsizetype>(picture->stride),
-                      QImage::Format_RGB32);
-    return view.mirrored(false, true);
-}
+QImage upright_picture(const std::filesystem::path& file) { return decode_picture_file(file).mirrored(false, true); }
 
 Message warning(const char* text) { return {MessageIcon::Warning, text, std::string(texts::kWarning)}; }
 

@@ -8,9 +8,7 @@
 
 namespace tour::builder {
 
-namespace {
-
-QImage decode_scaled(const std::string& file) {
+QImage decode_picture_file(const std::string& file) {
     std::vector<std::uint8_t> bytes;
     if (!imaging::read_file_bytes(file, bytes)) return {};
     auto picture = imaging::decode_picture(bytes, {32, false});
@@ -18,7 +16,15 @@ QImage decode_scaled(const std::string& file) {
     // The decoder's 32-bit pixels are opaque 0xFFRRGGBB words: Qt's RGB32.
     const QImage view(picture->data(), picture->width, picture->height, static_cast<qsizetype>(picture->stride),
                       QImage::Format_RGB32);
-    return view.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return view.copy();
+}
+
+namespace {
+
+QImage decode_scaled(const std::string& file) {
+    const QImage picture = decode_picture_file(file);
+    if (picture.isNull()) return picture;
+    return picture.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace

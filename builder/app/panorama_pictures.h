@@ -9,6 +9,9 @@
 
 namespace tour::builder {
 
+// A picture file decoded by the system's own decoder, or a null image.
+QImage decode_picture_file(const std::string& file);
+
 class PanoramaPictures {
 public:
     // The picture of `file` scaled to 840 x 420, or a null image when the

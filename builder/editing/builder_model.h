@@ -261,6 +261,8 @@ private:
     void show_local_folders();
     std::string path_in(const std::filesystem::path& folder, std::string_view name) const;
     project::PanoramaItem* selected_row();
+    // The selected panorama when the preview shows its picture.
+    const project::PanoramaItem* shown_row() const;
 
     SoundOutput& sounds_;
     BuilderSetup setup_;

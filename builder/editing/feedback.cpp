@@ -1,6 +1,14 @@
 #include "builder/editing/feedback.h"
 
+#include "builder/editing/texts.h"
+
 namespace tour::builder {
+
+Message warning_message(std::string text) {
+    return {MessageIcon::Warning, std::move(text), std::string(texts::kWarning)};
+}
+
+Message error_message(std::string text) { return {MessageIcon::Error, std::move(text), std::string(texts::kError)}; }
 
 std::string_view cue_resource(Cue cue) {
     switch (cue) {

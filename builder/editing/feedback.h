@@ -20,6 +20,10 @@ struct Message {
 
 using Messages = std::vector<Message>;
 
+// A box with the caption "Warning" (warning icon) or "Error" (error icon).
+Message warning_message(std::string text);
+Message error_message(std::string text);
+
 // The interface sounds, each named by the resource that holds its wave.
 enum class Cue {
     Name,    // save, open and compile commands

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -62,6 +63,30 @@ TEST_F(DecodeTest, JpegDecodesExactlyAsLibjpegInEveryLayout) {
             EXPECT_EQ(img->stride % 4, 0u);
             expect_same_pixels(*img, reference);
         }
+    }
+}
+
+// Every step on a thread of its own: the steps of one picture may move
+// between threads, and a picture of many rows takes many steps.
+TEST(PictureDecoding, StepsOnChangingThreadsGiveLibjpegsPixels) {
+    RgbPicture tall = testing::sample_picture(301, 257);
+    for (bool progressive : {false, true}) {
+        Bytes jpeg = testing::libjpeg_encode(tall, 85, progressive);
+        RgbPicture reference;
+        ASSERT_TRUE(testing::libjpeg_decode(jpeg, reference));
+        PictureDecoding decoding(jpeg, PixelFormat{32, true});
+        int steps = 0;
+        auto progress = PictureDecoding::Progress::kRunning;
+        while (progress == PictureDecoding::Progress::kRunning) {
+            std::thread([&] { progress = decoding.step(); }).join();
+            ++steps;
+        }
+        ASSERT_EQ(progress, PictureDecoding::Progress::kDecoded) << "progressive " << progressive;
+        EXPECT_GT(steps, 257 / 16) << "progressive " << progressive;
+        auto img = decoding.take();
+        ASSERT_TRUE(img);
+        expect_same_pixels(*img, reference);
+        EXPECT_FALSE(decoding.take());  // given once
     }
 }
 
@@ -194,23 +219,46 @@ TEST_F(DecodeTest, DamagedJpegsNeverCrash) {
 
 // A progressive picture with one scan per coefficient and component: 190
 // scans, over the limit of 100.
-TEST_F(DecodeTest, TooManyScansAreRefused) {
+Bytes many_scans_jpeg() {
     std::vector<jpeg_scan_info> scans;
     scans.push_back(jpeg_scan_info{3, {0, 1, 2, 0}, 0, 0, 0, 0});
     for (int c = 0; c < 3; ++c)
         for (int k = 1; k < 64; ++k) scans.push_back(jpeg_scan_info{1, {c, 0, 0, 0}, k, k, 0, 0});
     const std::vector<std::uint8_t> row(48, 100);
-    const Bytes many = testing::libjpeg_compress(
+    return testing::libjpeg_compress(
         16, 16, 3, JCS_RGB,
         [&](jpeg_compress_struct& c) {
             c.scan_info = scans.data();
             c.num_scans = static_cast<int>(scans.size());
         },
         [&](int) { return row.data(); });
+}
+
+TEST_F(DecodeTest, TooManyScansAreRefused) {
+    const Bytes many = many_scans_jpeg();
     RgbPicture check;
     ASSERT_TRUE(testing::libjpeg_decode(many, check));  // a valid file
     EXPECT_FALSE(decode_picture(many, PixelFormat{32, false}));
     EXPECT_TRUE(picture_size(many));  // the header alone is fine
+}
+
+// The scan limit is reached in the input, after the first step has read the
+// header and allocated the pixel block.
+TEST(PictureDecoding, AFailureFreesThePictureAndStaysFailed) {
+    const Bytes many = many_scans_jpeg();
+    PictureDecoding decoding(many, PixelFormat{32, false});
+    auto progress = PictureDecoding::Progress::kRunning;
+    int steps = 0;
+    while (progress == PictureDecoding::Progress::kRunning) progress = decoding.step(), ++steps;
+    EXPECT_EQ(progress, PictureDecoding::Progress::kFailed);
+    EXPECT_GE(steps, 2);
+    EXPECT_FALSE(decoding.take());
+    EXPECT_EQ(decoding.step(), PictureDecoding::Progress::kFailed);
+
+    const Bytes nope{'n', 'o', 'p', 'e'};
+    PictureDecoding text(nope, PixelFormat{32, false});
+    EXPECT_EQ(text.step(), PictureDecoding::Progress::kFailed);
+    EXPECT_FALSE(text.take());
 }
 
 TEST_F(DecodeTest, LogoConverterCopyWritesOnlyIntoABufferThatFits) {

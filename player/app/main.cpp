@@ -9,11 +9,14 @@
 #endif
 
 int main(int argc, char** argv) {
-    const auto args = tour::cli::arguments(argc, argv);
+    auto args = tour::cli::arguments(argc, argv);
+    tour::player::ViewerOptions options;
+    if (auto problem = tour::player::take_viewer_options(args, options); !problem.empty())
+        return tour::cli::bad_usage(tour::player::kPlayerProgram, problem);
     if (tour::player::is_player_command(args))
         return tour::player::run_player_command(args, tour::platform::own_file());
 #ifdef TOUR_PLAYER_WINDOW
-    return tour::player::run_viewer(argc, argv, args);
+    return tour::player::run_viewer(argc, argv, args, options);
 #else
     return tour::cli::fail(tour::player::kPlayerProgram, "this build has no viewer window");
 #endif

@@ -78,7 +78,7 @@ Preparation prepare_with_loading_window(TourSession& session, const std::filesys
 
 }  // namespace
 
-int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
+int run_viewer(int argc, char** argv, const std::vector<std::string>& args, const ViewerOptions& options) {
     std::vector<Mask> arrows = arrow_masks();
     std::vector<Mask> objectPictures = object_masks();
 
@@ -129,6 +129,7 @@ int run_viewer(int argc, char** argv, const std::vector<std::string>& args) {
         return 0;
     }
 
+    start_decoding_ahead(session, {.panoramas = options.ahead});
     // One sound output for the whole run; it opens with the first sound.
     platform::SdlMedia media;
     ViewerWindow window(session, tour_settings(session), std::move(arrows), std::move(objectPictures));

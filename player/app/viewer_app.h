@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "player/session/player_commands.h"
+
 namespace tour::player {
 
 // The text that names the single-instance lock.
 inline constexpr const char* kInstanceName = "QL inc. KTX comby viewer 0FSAD0075";
 
-// Runs the player's window; returns the exit code.
-int run_viewer(int argc, char** argv, const std::vector<std::string>& args);
+// Runs the player's window; returns the exit code. `args` are the
+// arguments without the window's settings, which come in `options`.
+int run_viewer(int argc, char** argv, const std::vector<std::string>& args, const ViewerOptions& options);
 
 }  // namespace tour::player

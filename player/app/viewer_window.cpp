@@ -15,6 +15,9 @@
 #include <chrono>
 #include <random>
 
+#include "player/app/map_painting.h"
+#include "player/app/map_window.h"
+#include "player/behaviour/direction_mark.h"
 #include "platform/video/video_widget.h"
 #include "player/app/object_windows.h"
 #include "player/behaviour/tour_folder.h"
@@ -59,6 +62,7 @@ ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, s
       controller_(session.view.view, *this, settings, seconds_now, random_unit) {
     setWindowTitle("Virtual Tour");
     controller_.set_masks(std::move(arrows), std::move(objectPictures));
+    controller_.set_forecast(session.ahead.get());
     std::vector<std::string> names;
     for (const auto& entry : session.tour.panoramas) names.push_back(entry.name);
     controller_.set_panorama_names(names);
@@ -97,6 +101,7 @@ ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, s
         bar->addWidget(button);
     }
     add_sound_controls(bar);
+    add_map_controls(bar);
     column->addLayout(bar);
 
     auto* status = new QHBoxLayout;
@@ -121,6 +126,62 @@ ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, s
     connect(&stepTimer_, &QTimer::timeout, this, &ViewerWindow::step);
     connect(&mainTimer_, &QTimer::timeout, this, &ViewerWindow::watch);
     add_keys();
+}
+
+void ViewerWindow::add_map_controls(QBoxLayout* bar) {
+    mapButton_ = new QPushButton("Tour Map", this);
+    mapButton_->setObjectName("map449");
+    mapButton_->setFocusPolicy(Qt::NoFocus);
+    mapButton_->setToolTip("Tour Map");
+    connect(mapButton_, &QPushButton::clicked, this, &ViewerWindow::open_map);
+    bar->addWidget(mapButton_);
+    miniMap_ = new MiniMapPanel(session_.map, session_.package.options().COM != 0, this);
+    connect(miniMap_, &MiniMapPanel::clicked, mapButton_, &QPushButton::click);
+    place_mini_map(bar);
+}
+
+// The mini map's place in the window: at the end of the row below the
+// view. Without a map (or with one that does not decode) it stays out of sight.
+void ViewerWindow::place_mini_map(QBoxLayout* bar) {
+    miniMap_->setFixedSize(160, 120);
+    bar->addWidget(miniMap_);
+    miniMap_->setVisible(session_.map.outcome == MapOutcome::Ready);
+}
+
+MapPosition ViewerWindow::current_map_point() const {
+    const auto i = static_cast<std::size_t>(session_.panorama.number - 1);
+    if (i >= session_.tour.panoramas.size()) return {-1000, 0};
+    return {session_.tour.panoramas[i].x, session_.tour.panoramas[i].y};
+}
+
+float ViewerWindow::map_heading_now() const {
+    return map_heading(session_.view.view.yaw, session_.panorama.hotSpots.compass);
+}
+
+void ViewerWindow::open_map() {
+    const TourMapPicture& map = session_.map;
+    if (map.outcome == MapOutcome::Unreadable) panorama_->setText(QString::fromStdString(map.message));
+    if (map.outcome != MapOutcome::Ready) return;
+    const StepPause pause(stepTimer_);
+    controller_.map_opened();
+    update_status();
+    view_->sync();
+
+    MapWindowSetup setup;
+    setup.map = map_image(map);
+    for (const package::ListEntry& entry : session_.tour.panoramas) setup.points.push_back({{entry.x, entry.y}, entry.name});
+    setup.current = session_.panorama.number;
+    setup.showDirection = session_.package.options().COM != 0;
+    setup.heading = [this] { return map_heading_now(); };
+    setup.wedgeColour = [this] { return miniMap_->wedge_colour(); };
+    setup.go = [this](int p) {
+        const bool going = controller_.map_point_clicked(p);
+        view_->sync();
+        return going;
+    };
+    MapWindow window(std::move(setup), this);
+    window.setWindowIcon(windowIcon());
+    window.exec();
 }
 
 void ViewerWindow::add_sound_controls(QBoxLayout* bar) {
@@ -180,7 +241,8 @@ void ViewerWindow::set_screen_mode(ScreenMode mode) {
     // The view alone, filling the window.
     for (QWidget* w : {static_cast<QWidget*>(list_), static_cast<QWidget*>(soundButton_),
                        static_cast<QWidget*>(volume_), static_cast<QWidget*>(mode_), static_cast<QWidget*>(panorama_),
-                       static_cast<QWidget*>(tour_), static_cast<QWidget*>(zoom_), static_cast<QWidget*>(quality_)})
+                       static_cast<QWidget*>(tour_), static_cast<QWidget*>(zoom_), static_cast<QWidget*>(quality_),
+                       static_cast<QWidget*>(miniMap_)})
         w->hide();
     for (QPushButton* b : centralWidget()->findChildren<QPushButton*>()) b->hide();
     centralWidget()->layout()->setContentsMargins(0, 0, 0, 0);
@@ -358,6 +420,8 @@ void ViewerWindow::step() {
     controller_.step(session_.view.fade.active);
     controller_.open_due_object();
     view_->sync();
+    // A screen-saver preview keeps still.
+    if (screen_ != ScreenMode::Preview) miniMap_->animate(map_heading_now());
 }
 
 void ViewerWindow::update_status() {
@@ -373,6 +437,7 @@ void ViewerWindow::panorama_changed(const std::string& statusText) {
     const QSignalBlocker block(list_);
     list_->setCurrentIndex(session_.panorama.number - 1);
     panorama_->setText(QString::fromStdString(statusText));
+    miniMap_->set_point(current_map_point());
     view_->request_frame();
 }
 

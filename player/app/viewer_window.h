@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "player/app/mini_map_panel.h"
 #include "player/app/panorama_widget.h"
 #include "player/app/pointer_shapes.h"
 #include "player/behaviour/tour_controller.h"
@@ -61,6 +62,12 @@ public:
 
     TourController& controller() { return controller_; }
     PanoramaWidget& view() { return *view_; }
+    MiniMapPanel& mini_map() { return *miniMap_; }
+
+    // "Tour Map" (449) and a click on the mini map: the map window, modal.
+    // Nothing without a map; a map that does not decode says so in the
+    // status line.
+    void open_map();
 
     // TourHost
     void go_to_panorama(int p, int yaw) override;
@@ -80,6 +87,10 @@ private:
     void update_status();
     void add_keys();
     void show_help();
+    void add_map_controls(QBoxLayout* bar);
+    void place_mini_map(QBoxLayout* bar);
+    MapPosition current_map_point() const;
+    float map_heading_now() const;
     void add_sound_controls(QBoxLayout* bar);
     void toggle_sound();
     void watch();
@@ -95,6 +106,8 @@ private:
     QLabel* tour_;       // 1803
     QLabel* zoom_;
     QLabel* quality_;
+    QPushButton* mapButton_;  // 449
+    MiniMapPanel* miniMap_;
     QTimer stepTimer_;   // 425, every 20 ms
     QTimer mainTimer_;   // 1, every 200 ms
     std::pair<int, int> lastLoad_{1, 0};

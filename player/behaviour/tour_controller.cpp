@@ -49,6 +49,7 @@ void TourController::panorama_loaded(int p, const PanoramaContent& content) {
             squares.push_back(arrow_square(e, geometry_.pictureWidth, geometry_.pictureHeight));
     saved_.save(content_.picture, squares);
     tour_.panorama_loaded();
+    told_.reset();  // a load makes the last forecast void: the next step tells it anew
 }
 
 void TourController::start() {
@@ -92,6 +93,7 @@ void TourController::step(bool fading) {
     if (fading && !view_.moving && !view_.zoomIn && !view_.zoomOut) request_frame();
     if (++stepCount_ % 6 == 0 && hotSpotsShown_) stamp_pass();
     if (!loading_ && !movieRunning_) update_hover();
+    tell_forecast();
     const TourRequest request = tour_.step(seconds(), scene(), nav_);
     if (request.openObject) {
         dueObject_ = request.openObject;
@@ -276,9 +278,58 @@ void TourController::list_selected(int index) {
     jump(index + 1, 0);
 }
 
+void TourController::map_opened() {
+    switch_to_manual();
+    request_frame();
+}
+
+bool TourController::map_point_clicked(int p) {
+    if (loading_ || p < 1 || p > settings_.panoramaCount) return false;
+    switch_to_manual();
+    jump(p, 0);
+    return true;
+}
+
 void TourController::start_auto_tour(bool levelPitch) {
     tour_.start(nav_);
     if (levelPitch) view_.pitch = view_.drawnPitch = 0.0f;
+}
+
+// What a jump from here would most likely open next.
+bool TourController::view_idle() const {
+    return nav_.mode == TourMode::Manual && nav_.command == Command::None && !nav_.leftButton &&
+           !view_.moving && !view_.zoomIn && !view_.zoomOut;
+}
+
+std::vector<int> TourController::likely_panoramas() const {
+    const int n = settings_.panoramaCount;
+    std::vector<int> likely;
+    const auto add = [&](int p) {
+        if (p >= 1 && p <= n && p != panorama_ && std::find(likely.begin(), likely.end(), p) == likely.end())
+            likely.push_back(p);
+    };
+    if (hover_ >= kHoverHotSpot && hover_ < kHoverHotSpot + kHotSpotCount) {
+        const HotSpotEntry& e = content_.hotSpots.entries[hover_ - kHoverHotSpot];
+        if (is_active(e, n)) {
+            add(e.target);
+            for (const AdditionalWay& w : e.ways) add(w.target);
+        }
+    }
+    const int next = panorama_ % n + 1;
+    if (nav_.mode == TourMode::Automatic) add(next);
+    if (view_idle()) {
+        add(next);
+        add((panorama_ + n - 2) % n + 1);
+    }
+    return likely;
+}
+
+void TourController::tell_forecast() {
+    if (!forecast_) return;
+    std::vector<int> likely = likely_panoramas();
+    if (told_ && *told_ == likely) return;
+    forecast_->expect(likely);
+    told_ = std::move(likely);
 }
 
 PointerShape TourController::pointer_shape() const {

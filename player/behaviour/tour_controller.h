@@ -16,6 +16,7 @@
 #include "player/behaviour/hot_spots.h"
 #include "player/behaviour/navigation.h"
 #include "player/behaviour/panorama_content.h"
+#include "player/behaviour/panorama_forecast.h"
 #include "player/behaviour/tour_settings.h"
 #include "player/view/project_to_view.h"
 #include "player/view/view_state.h"
@@ -75,6 +76,9 @@ public:
     void set_view_size(int width, int height);
     void set_display_size(int width, int height);
 
+    // Whom the controller tells which panoramas are likely next (none: nobody).
+    void set_forecast(PanoramaForecast* forecast) { forecast_ = forecast; }
+
     // Called by the host while it loads panorama p.
     void panorama_loaded(int p, const PanoramaContent& content);
     // Starts the automatic tour at program start unless ROT turns it off.
@@ -98,6 +102,12 @@ public:
     void wheel(int delta);
     void command(int id);
     void list_selected(int index);
+    // The map window opens: the automatic tour and every movement stop.
+    void map_opened();
+    // A click on panorama p's point in the map window: goes there without
+    // turning. False, and nothing changes, while a change of panorama is
+    // still running or p is no panorama of the tour.
+    bool map_point_clicked(int p);
     void set_hot_spots_shown(bool shown);
     void set_movie_running(bool running) { movieRunning_ = running; }
 
@@ -118,6 +128,12 @@ public:
     ViewGeometry geometry() const { return geometry_; }
     int stamp_phase() const { return phase_; }
     const HotSpotTable& hot_spots() const { return content_.hotSpots; }
+    // The panoramas a jump would most likely open, most likely first: the
+    // target and then the other ways of the hovered hot spot, the
+    // automatic tour's next panorama, and the Page Up / Page Down
+    // neighbours while the view is idle. Never the current panorama.
+    std::vector<int> likely_panoramas() const;
+
     // The picture point that hover tests for hot spot k (bottom-up rows).
     std::pair<double, double> hover_point(int k) const;
     // The picture point that hover tests for object marker j.
@@ -137,6 +153,9 @@ private:
     TourScene scene() const { return {view_, geometry_, content_}; }
     std::int64_t seconds() const;
 
+    bool view_idle() const;
+    void tell_forecast();
+
     // Hot spots.
     void stamp_pass();
     void update_hover();
@@ -153,6 +172,8 @@ private:
     NavigationState nav_;
     AutoTour tour_;
     std::optional<int> dueObject_;
+    PanoramaForecast* forecast_ = nullptr;
+    std::optional<std::vector<int>> told_;  // the list last told; none after a load
     ViewGeometry geometry_;
     int displayWidth_ = 400;
     int displayHeight_ = 300;

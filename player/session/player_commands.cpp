@@ -118,8 +118,24 @@ int run_snapshot(const std::vector<std::string>& args, const std::filesystem::pa
 
 }  // namespace
 
+std::string take_viewer_options(std::vector<std::string>& args, ViewerOptions& options) {
+    for (auto it = args.begin(); it != args.end();) {
+        if (*it != "--ahead") {
+            ++it;
+            continue;
+        }
+        std::int32_t n = -1;
+        if (it + 1 == args.end() || !parse_int(*(it + 1), n) || n < 0 ||
+            n > static_cast<std::int32_t>(package::kMaxPanoramas))
+            return "--ahead takes a number of panoramas from 0 to 200";
+        options.ahead = n;
+        it = args.erase(it, it + 2);
+    }
+    return {};
+}
+
 std::string player_help() {
-    return "Usage: TOUR [N]\n"
+    return "Usage: TOUR [--ahead N] [N]\n"
            "       TOUR --info\n"
            "       TOUR --snapshot OUT.png [--panorama N] [--yaw Y] [--pitch P] [--hfov F]\n"
            "                               [--quality 0|1|2] [--size WxH] [--arrows]\n"
@@ -129,6 +145,13 @@ std::string player_help() {
            "followed by the tour's data; it reads the tour from its own file.\n"
            "\n"
            "  N        open panorama N first (clamped to the tour's panoramas)\n"
+           "  --ahead N\n"
+           "           decode up to N panoramas in the background before they are\n"
+           "           asked for (the target of the hot spot under the pointer, the\n"
+           "           automatic tour's next panorama, Page Up and Page Down), so that\n"
+           "           most changes of panorama start at once; the memory they take is\n"
+           "           at most N times the tour's largest picture. Default 2, 0 turns it\n"
+           "           off\n"
            "  --info   print the tour's options, panoramas, hot spots, sounds and\n"
            "           objects as JSON\n"
            "  --snapshot OUT.png\n"

@@ -33,6 +33,7 @@ Preparation prepare_tour(TourSession& session, const std::filesystem::path& prog
     prep.layout = skin_layout(skinWidth);
     const ViewSize size = view_size(session.tour.windowMode, prep.layout, desktopWidth, desktopHeight);
     set_view_size(session.view.buffers, size.width, size.height);
+    session.map = decode_tour_map(session.package.map());
     prep.status = GoToPanorama(session, start_panorama(args, session.tour.count), 0);
     return prep;
 }

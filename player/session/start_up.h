@@ -1,6 +1,7 @@
 // The player's start-up without windows: whether the program shows its
 // loading window, and everything before the main window that takes time
-// (reading the tour, the skin's layout, the view size, the first panorama).
+// (reading the tour, the skin's layout, the view size, the map picture,
+// the first panorama).
 #pragma once
 #include <filesystem>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "package/companion_files.h"
 #include "package/fixed_text.h"
+#include "player/session/panorama_decoder.h"
 #include "platform/utf8.h"
 
 namespace tour::player {
@@ -84,13 +85,26 @@ PackageRead read_package_bytes(TourSession& s, std::span<const std::uint8_t> pro
     return finish_read(s, s.package.open_bytes(program, panoramaFile, objectFile));
 }
 
+void start_decoding_ahead(TourSession& s, const AheadOptions& options) {
+    s.ahead.reset();
+    if (options.panoramas < 1) return;
+    const package::PackageReader& pkg = s.package;
+    AheadSource source;
+    source.count = static_cast<int>(pkg.panorama_count());
+    source.start = [&pkg](int p) { return start_decoding(pkg.picture(static_cast<std::size_t>(p))); };
+    source.bytes = [&pkg](int p) { return decoded_bytes(pkg.picture(static_cast<std::size_t>(p))); };
+    s.ahead = std::make_unique<DecodeAhead>(std::move(source), options);
+}
+
 void LoadPanorama(TourSession& s, std::int32_t p, std::int32_t yaw) {
     s.loading = true;
     const auto k = static_cast<std::size_t>(std::max(p, 0));
     const package::PackageReader& pkg = s.package;
 
     start_fade(s.view.fade, s.view.buffers);
-    SourceImage picture = s.decode ? s.decode(pkg.picture(k)) : SourceImage{};
+    SourceImage picture = s.ahead    ? s.ahead->take(p)
+                          : s.decode ? s.decode(pkg.picture(k))
+                                     : SourceImage{};
 
     PanoramaData& pan = s.panorama;
     pan.number = p;
@@ -108,7 +122,12 @@ void LoadPanorama(TourSession& s, std::int32_t p, std::int32_t yaw) {
     fov.startYaw = static_cast<float>(pan.startYaw);
     // A damaged table may hold any bits here; a pitch that is no number starts level.
     fov.startPitch = std::isfinite(pan.hotSpots.pitch) ? pan.hotSpots.pitch : 0.0f;
+    // The picture shown until now goes once the new one is in; decoding
+    // ahead frees it on its own thread.
+    SourceImage shown;
+    if (!picture.empty()) shown = std::move(s.view.source);
     set_panorama(s.view, std::move(picture), fov);
+    if (s.ahead) s.ahead->discard(std::move(shown));
 
     s.firstLoad = false;
     s.loading = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "package/package_reader.h"
 #include "player/render/render_frame.h"
 #include "player/render/source_image.h"
+#include "player/session/tour_map_picture.h"
+#include "player/session/decode_ahead.h"
 
 namespace tour::player {
 
@@ -53,10 +56,14 @@ struct TourSession {
     TourData tour;
     PanoramaData panorama;
     PanoramaView view;
+    TourMapPicture map;  // decoded by the start-up
     PictureDecoder decode;
     std::vector<std::string> backgroundSounds;  // filled by the first load
     bool firstLoad = true;
     bool loading = false;   // navigation ignores input while set
+    // Decodes the likely next panoramas in the background; none: every
+    // jump decodes its own picture. Last, so that it stops first.
+    std::unique_ptr<DecodeAhead> ahead;
 };
 
 // What reading a tour came to.
@@ -81,10 +88,15 @@ PackageRead read_package_bytes(TourSession& session, std::span<const std::uint8_
                                std::span<const std::uint8_t> panoramaFile,
                                std::span<const std::uint8_t> objectFile);
 
+// Starts decoding ahead for the tour the session has read: up to
+// `options.panoramas` pictures besides the one shown (0: none).
+void start_decoding_ahead(TourSession& session, const AheadOptions& options = {});
+
 // Loads panorama p: picture, text, sound, hot spots, start yaw (yaw 0
 // means the stored start yaw), movie name, then the renderer set-up with
-// the fade from the last frame. A picture that does not decode keeps the
-// previous one. Called only by GoToPanorama.
+// the fade from the last frame. The picture comes from decoding ahead when
+// the session has it, else from `decode`. A picture that does not decode
+// keeps the previous one. Called only by GoToPanorama.
 void LoadPanorama(TourSession& session, std::int32_t p, std::int32_t yaw);
 
 // The single entry for a change of panorama: p is clamped to 1..N. Returns

@@ -82,13 +82,21 @@ TEST(TourplayerCli, HelpAndBadUsage) {
     EXPECT_EQ(bad.exit_code, 2);
     EXPECT_NE(bad.err.find("--help"), std::string::npos);
     EXPECT_EQ(tour::testing::run_program(kPlayer, {"--info", "extra"}).exit_code, 2);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--ahead"}, {"--ahead", "x"}, {"--ahead", "-1"}, {"--ahead", "201"}, {"3", "--ahead", "2.5"}}) {
+        auto r = tour::testing::run_program(kPlayer, args);
+        EXPECT_EQ(r.exit_code, 2) << args.back();
+        EXPECT_NE(r.err.find("--ahead takes a number of panoramas from 0 to 200"), std::string::npos);
+    }
 }
 
 TEST(TourplayerCli, InfoPrintsTheTourAsJson) {
     TempDir dir;
     const auto tour = write_tour(dir.path);
-    auto r = tour::testing::run_program(tour.string(), {"--info"});
+    // The window's setting may stand before or after a command; it is not one.
+    auto r = tour::testing::run_program(tour.string(), {"--ahead", "4", "--info"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(tour::testing::run_program(tour.string(), {"--info", "--ahead", "0"}).out, r.out);
     for (const char* part : {"\"N\":2", "\"name\":\"hall2\"", "\"startYaw\":45", "\"ZOM\":4",
                              "\"kind\":\"none\"", "\"hasObjectFile\":false"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;

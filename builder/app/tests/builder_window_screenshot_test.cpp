@@ -3,43 +3,25 @@
 // build folder (screenshots/ql_ktx.png, screenshots/ql_ktx_hot_spot_editor.png).
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include "sample/sample_tour.h"
 #include "builder/app/hot_spot_editor_dialog.h"
 #include "builder/app/preview_widget.h"
+#include "tests/window_capture.h"
 #include "window_fixture.h"
 
 namespace tour::builder {
 namespace {
 
 using namespace testing;
+using tour::testing::capture_window;
+using tour::testing::keep_screenshot;
 namespace fs = std::filesystem;
-
-QImage screenshot(QWidget& window) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-void save(const QImage& shot, const char* name) {
-    fs::create_directories(fs::path(TOUR_BINARY_DIR) / "screenshots");
-    shot.save(QString(TOUR_BINARY_DIR) + "/screenshots/" + name);
-}
 
 int colours_in(const QImage& image, QRect area) {
     QSet<QRgb> colours;
@@ -56,11 +38,8 @@ TEST(BuilderWindowScreenshot, TheMainWindowWithTheSampleProjectAndTheHotSpotEdit
     window.open_project_file(project);
     ASSERT_EQ(window.controls().panoramaList->count(), 4);
     window.controls().panoramaList->setCurrentRow(1);  // the gallery, with its poster
-    window.show();
-    window.raise();
-
-    const QImage shot = screenshot(window);
-    save(shot, "ql_ktx.png");
+    const QImage shot = capture_window(window);
+    keep_screenshot(shot, "ql_ktx");
     EXPECT_GE(shot.width(), 1300);
     EXPECT_LE(shot.width(), 1500);
     EXPECT_LE(shot.height(), 900) << "the window fits a 1600 x 900 screen";
@@ -78,7 +57,7 @@ TEST(BuilderWindowScreenshot, TheMainWindowWithTheSampleProjectAndTheHotSpotEdit
             auto& editor = static_cast<HotSpotEditorDialog&>(dialog);
             editor.target_list()->setCurrentRow(2);
             QTest::mouseClick(editor.strip(), Qt::LeftButton, {}, QPoint(520, 150));
-            editor_shot = screenshot(dialog);
+            editor_shot = capture_window(dialog);
             dialog.accept();
         });
     };
@@ -88,7 +67,7 @@ TEST(BuilderWindowScreenshot, TheMainWindowWithTheSampleProjectAndTheHotSpotEdit
     ASSERT_TRUE(click);
     QTest::mouseClick(window.controls().preview, Qt::RightButton, {}, *click);
     ASSERT_FALSE(editor_shot.isNull());
-    save(editor_shot, "ql_ktx_hot_spot_editor.png");
+    keep_screenshot(editor_shot, "ql_ktx_hot_spot_editor");
     EXPECT_EQ(editor_shot.width(), 840);
     EXPECT_GT(colours_in(editor_shot, QRect(0, 0, 840, 300)), 1500) << "the strip shows the panorama";
 }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,12 +12,15 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <future>
+#include <thread>
 
 #include "builder/app/check_dialog.h"
 #include "builder/app/feature_hooks.h"
@@ -22,7 +28,10 @@
 #include "builder/app/hot_spot_editor_dialog.h"
 #include "builder/app/interface_sounds.h"
 #include "builder/app/preview_widget.h"
+#include "builder/app/work_with_progress.h"
 #include "project/project_file.h"
+#include "project/recent_projects.h"
+#include "platform/own_file.h"
 #include "tests/run_program.h"
 #include "window_fixture.h"
 
@@ -295,6 +304,14 @@ TEST(BuilderWindow, ClosingAChangedProjectAsksToSaveAndAnUnchangedOneAsksAreYouS
     EXPECT_EQ(f.prompts.questions[1], "The project has changed since it was last saved.\nSave the changes?");
     EXPECT_EQ(f.model.project().panoramaCount(), 1);
 
+    // Open asks too; Cancel opens nothing.
+    const std::size_t chooserTitles = f.prompts.titles.size();
+    f.prompts.saveAnswers.push_back(SaveAnswer::Cancel);
+    f.window->action(ActionId::OpenProject)->trigger();
+    EXPECT_EQ(f.prompts.questions.size(), 4u);
+    EXPECT_EQ(f.prompts.titles.size(), chooserTitles) << "no file chooser after Cancel";
+    EXPECT_EQ(f.model.project().panoramaCount(), 1);
+
     // New asks too; Save writes it through the save dialog first.
     f.prompts.saveAnswers.push_back(SaveAnswer::Save);
     f.prompts.files.push_back(dir / "kept.spi");
@@ -330,8 +347,13 @@ TEST(BuilderWindow, DroppedPanoramasAreAdded) {
     ScratchFolder dir;
     write_picture(dir / "drop" / "pano.jpg", 400, 200);
     WindowFixture f(dir.path());
-    EXPECT_TRUE(f.window->acceptDrops());
-    f.window->add_dropped({QUrl::fromLocalFile(qpath(dir / "drop" / "pano.jpg")), QUrl("https://example.org/x.jpg")});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(qpath(dir / "drop" / "pano.jpg")), QUrl("https://example.org/x.jpg")});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &drop);
     EXPECT_EQ(f.model.panorama_names(), std::vector<std::string>{"pano"});
     EXPECT_EQ(f.window->controls().panoramaList->count(), 1);
 }
@@ -372,5 +394,94 @@ TEST(BuilderWindow, TheCompanionProgramsAreOfferedWhenTheyStandBesideTheBuilder)
     EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Warning);
 }
 
+// Takes the addresses the window hands to the desktop instead of opening them.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> urls;
+    Q_INVOKABLE void open(const QUrl& url) { urls.push_back(url); }
+};
+
+// Help and Quick Start open their pages from the program's folder (or warn,
+// naming the missing one); the web-page item opens the project's page.
+TEST(BuilderWindow, HelpOpensTheManualBesideTheProgramAndTheWebPageItemTheProjectsPage) {
+    ScratchFolder dir;
+    WindowFixture f(dir.path());
+    OpenedUrls opened;
+    for (const char* scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(scheme, &opened, "open");
+
+    const fs::path manual = platform::own_folder() / "ql_ktx.html";
+    ASSERT_FALSE(fs::exists(manual)) << "a manual beside the test program";
+    f.window->action(ActionId::Help)->trigger();
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_EQ(f.prompts.shown[0].text, "The manual could not be opened:\r\n" + manual.string());
+    write_text(manual, "<html></html>");
+    f.window->action(ActionId::Help)->trigger();
+    fs::remove(manual);
+    EXPECT_EQ(opened.urls, std::vector<QUrl>{QUrl::fromLocalFile(qpath(manual))});
+    EXPECT_EQ(f.prompts.shown.size(), 1u);
+
+    f.window->action(ActionId::WebPage)->trigger();
+    ASSERT_EQ(f.prompts.shown.size(), 2u);
+    EXPECT_EQ(f.prompts.shown[1].icon, MessageIcon::Information) << "no page in the project";
+    f.model.edit_project().titleInfo.webPage.set("www.example.org/tour");
+    f.window->action(ActionId::WebPage)->trigger();
+    ASSERT_EQ(opened.urls.size(), 2u);
+    EXPECT_EQ(opened.urls[1], QUrl("http://www.example.org/tour"));
+    for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+// Long work runs on a worker thread under "Please wait" while the window's
+// event loop turns: the work waits for a timer of the window's thread.
+TEST(WorkWithProgress, RunsOffTheWindowsThreadWhileItsEventLoopTurns) {
+    application();
+    QWidget window;
+    window.show();
+    std::promise<QString> seenByTheLoop;
+    QTimer::singleShot(0, [&] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        seenByTheLoop.set_value(modal ? modal->windowTitle() : QString());
+    });
+    const auto [worker, seen] = run_with_progress(&window, QStringLiteral("Working ..."), [&] {
+        auto loop = seenByTheLoop.get_future();
+        const bool turned = loop.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        return std::pair{std::this_thread::get_id(), turned ? loop.get() : QString()};
+    });
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(seen, "Please wait") << "the event loop stood still while the work ran";
+}
+
+// `ql_ktx PROJECT.spi` opens the window on that project: the builder keeps
+// it as the latest of its recent projects (with the user's settings).
+TEST(BuilderProgram, OpensTheWindowOnTheProjectGivenOnItsCommandLine) {
+    ScratchFolder dir;
+    write_picture(dir / "a.jpg", 400, 200);
+    {
+        ModelFixture f(dir.path());
+        ASSERT_TRUE(f.model.add_panoramas(f.model.jpeg_files()).empty());
+        ASSERT_TRUE(f.model.save(dir / "tour.spi", project::PathMode::Full).empty());
+    }
+    application();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", qpath(dir / "settings"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess builder;
+    builder.setProcessEnvironment(env);
+    builder.start(QL_KTX, {qpath(dir / "tour.spi")});
+    ASSERT_TRUE(builder.waitForStarted());
+    const fs::path recent = dir / "settings" / "ql_ktx" / std::string(project::kRecentProjectsFile);
+    const bool opened = QTest::qWaitFor([&] {
+        const auto paths = project::RecentProjects::load(recent).paths();
+        return !paths.empty() && paths.front() == (dir / "tour.spi").string();
+    }, 20000);
+    const bool running = builder.state() == QProcess::Running;
+    builder.kill();
+    builder.waitForFinished();
+    EXPECT_TRUE(opened) << builder.readAllStandardError().toStdString();
+    EXPECT_TRUE(running) << "the window stays open";
+}
+
 }  // namespace
 }  // namespace tour::builder
+
+#include "builder_window_test.moc"

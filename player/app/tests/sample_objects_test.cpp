@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +15,7 @@
 
 #include "platform/video/video_widget.h"
 #include "player/app/picture_window.h"
+#include "player/app/tests/sample_program.h"
 #include "player/app/viewer_window.h"
 #include "player/session/masks.h"
 #include "player/session/panorama_decoder.h"
@@ -62,19 +62,6 @@ struct ShowLog : QObject {
     std::vector<QEvent::Type> seen;
 };
 
-fs::path compile_sample_tour(const fs::path& dir) {
-    fs::remove_all(dir);
-    QProcess make, compile;
-    make.start(SAMPLETOUR, {QString::fromStdString(dir.string()), "--width", "1024"});
-    EXPECT_TRUE(make.waitForFinished(120000) && make.exitCode() == 0) << "sampletour failed";
-    const fs::path program = dir / "SampleTour.EXE";
-    compile.start(QL_KTX, {"compile", QString::fromStdString((dir / "sample.spi").string()),
-                           QString::fromStdString(program.string())});
-    EXPECT_TRUE(compile.waitForFinished(120000) && compile.exitCode() == 0)
-        << compile.readAllStandardError().toStdString();
-    return program;
-}
-
 // The slot of the gallery's object named `name`.
 int slot_named(const TourSession& session, const std::string& name) {
     const auto& slots = session.package.objects().panoramas.at(1).slots;
@@ -88,7 +75,7 @@ protected:
     void SetUp() override {
         app();
         dir_ = fs::path(TOUR_BINARY_DIR) / "player/objects_test_sample";
-        program_ = compile_sample_tour(dir_);
+        program_ = testing::compile_sample_tour(dir_);
         // The desktop's opener, as the tour finds it on the PATH: one that
         // writes down what it was given.
         fs::create_directories(dir_ / "bin");

@@ -17,6 +17,7 @@
 
 #include "package/package_writer.h"
 #include "platform/atomic_file.h"
+#include "player/app/tests/sample_program.h"
 #include "player/app/viewer_window.h"
 #include "player/session/masks.h"
 #include "player/session/panorama_decoder.h"
@@ -177,6 +178,7 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
     ASSERT_TRUE(prep.read.ok()) << prep.read.message;
+    start_decoding_ahead(session);
     ViewerWindow w(session, tour_settings(session.package.options(), session.tour.count, false),
                    arrow_masks(), object_masks());
     w.start(prep.status);
@@ -244,7 +246,15 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     wait_for([&] { return w.controller().hover() == kHoverHotSpot; });
     EXPECT_EQ(w.controller().hover(), kHoverHotSpot);
     EXPECT_EQ(w.view().cursor().shape(), Qt::BitmapCursor);  // the hand "CURH"
+    // The pointer rests on the hot spot: its target is decoded ahead, and
+    // the click takes it.
+    const auto cached = [&] {
+        const std::vector<int> c = session.ahead->contents().cached;
+        return std::find(c.begin(), c.end(), 3) != c.end();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(cached, 20000));
     QTest::mouseClick(&w.view(), Qt::RightButton, {}, QPoint(spot.x, spot.y));
+    EXPECT_FALSE(cached());
     wait_for([&] { return session.panorama.number == 3; });
     ASSERT_TRUE(wait_for_the_fade(session));
     EXPECT_EQ(session.panorama.number, 3);
@@ -254,25 +264,10 @@ TEST(ViewerWindow, TurnsChangesPanoramaAndFollowsAHotSpot) {
     EXPECT_GT(dominant_share(arrived, 2), 0.9);
 }
 
-// The sample tour as the builder compiles it, walked through with the
-// mouse and the keys.
-fs::path compile_sample_tour() {
-    const fs::path dir = fs::path(TOUR_BINARY_DIR) / "player/window_test_sample";
-    fs::remove_all(dir);
-    QProcess make, compile;
-    make.start(SAMPLETOUR, {QString::fromStdString(dir.string()), "--width", "1024"});
-    EXPECT_TRUE(make.waitForFinished(120000) && make.exitCode() == 0) << "sampletour failed";
-    const fs::path program = dir / "SampleTour.EXE";
-    compile.start(QL_KTX, {"compile", QString::fromStdString((dir / "sample.spi").string()),
-                           QString::fromStdString(program.string())});
-    EXPECT_TRUE(compile.waitForFinished(120000) && compile.exitCode() == 0)
-        << compile.readAllStandardError().toStdString();
-    return program;
-}
-
+// The sample tour, walked through with the mouse and the keys.
 TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
     app();
-    const fs::path program = compile_sample_tour();
+    const fs::path program = testing::compile_sample_tour(fs::path(TOUR_BINARY_DIR) / "player/window_test_sample");
     TourSession session;
     session.decode = decode_panorama;
     const Preparation prep = prepare_tour(session, program, {}, 1600, 1200);
