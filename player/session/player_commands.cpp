@@ -125,9 +125,8 @@ std::string take_viewer_options(std::vector<std::string>& args, ViewerOptions& o
             continue;
         }
         std::int32_t n = -1;
-        if (it + 1 == args.end() || !parse_int(*(it + 1), n) || n < 0 ||
-            n > static_cast<std::int32_t>(package::kMaxPanoramas))
-            return "--ahead takes a number of panoramas from 0 to 200";
+        if (it + 1 == args.end() || !parse_int(*(it + 1), n) || n < 0 || n > package::kMaxPanoramas)
+            return "--ahead takes a number of panoramas from 0 to " + std::to_string(package::kMaxPanoramas);
         options.ahead = n;
         it = args.erase(it, it + 2);
     }
