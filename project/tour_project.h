@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/map_point.h"
 #include "platform/tour_limits.h"
 #include "project/fixed_text.h"
 #include "project/stored_path.h"
@@ -46,13 +47,15 @@ struct MapPoint {
     std::uint16_t x() const { return static_cast<std::uint16_t>(value & 0xFFFF); }
     std::uint16_t y() const { return static_cast<std::uint16_t>(value >> 16); }
     bool placed() const { return x() != 0; }
+    // Where the player draws the point (signed halves).
+    platform::MapPosition position() const { return platform::map_position_of(value); }
     friend bool operator==(const MapPoint&, const MapPoint&) = default;
 };
 
 // A point placed by a click on the map is stored this far left of and above
-// the pixel clicked: the corner of the point's marker drawn around it.
-inline constexpr int kMapClickToPointX = 7;
-inline constexpr int kMapClickToPointY = 6;
+// the pixel clicked (the rules of map points: platform/map_point.h).
+using platform::kMapClickToPointX;
+using platform::kMapClickToPointY;
 
 // "Addition ways for hot spot". Empty when target is 0.
 struct AdditionalWay {

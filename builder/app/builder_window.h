@@ -130,7 +130,8 @@ public:
     // exit); false when the user cancelled.
     bool close_project();
 
-    // Called with the hot spot editor dialog before it runs (tests drive it).
+    // Called with each editor dialog (hot spot editor, tour map) before it
+    // runs (tests drive it).
     std::function<void(QDialog&)> beforeDialog;
     // Starts a program without waiting (the companion programs, the terminal).
     std::function<bool(const QString& program, const QStringList& arguments, const QString& folder)> startProgram;

@@ -4,8 +4,11 @@
 
 #include "builder/app/builder_window.h"
 #include "builder/app/check_dialog.h"
+#include "builder/app/map_editor_dialog.h"
+#include "builder/app/tour_map_dialog.h"
 #include "builder/builtin_resources.h"
 #include "builder/check/project_check.h"
+#include "builder/editing/tour_map.h"
 #include "platform/own_file.h"
 #include "webexport/app/flash_export.h"
 #include "webexport/export_settings.h"
@@ -26,6 +29,19 @@ void open_check(BuilderWindow& window) {
         &window);
     QObject::connect(&dialog, &CheckDialog::panorama_chosen, &window,
                      [&window](int panorama) { window.select_panorama(panorama); });
+    dialog.exec();
+}
+
+// "Tour Map": the picture is chosen, then its points are clicked.
+void open_tour_map(BuilderWindow& window) {
+    TourMapPicker picker(window.model());
+    TourMapDialog chooser(picker, window.prompts(), &window);
+    if (window.beforeDialog) window.beforeDialog(chooser);
+    if (chooser.exec() != QDialog::Accepted) return;
+    window.refresh();  // the map label names the new map
+    TourMapEditor editor(window.model(), picker.candidate());
+    MapEditorDialog dialog(editor, &window);
+    if (window.beforeDialog) window.beforeDialog(dialog);
     dialog.exec();
 }
 
@@ -58,6 +74,8 @@ void export_for_web(BuilderWindow& window, webexport::FlashExport& exporter, boo
 void wire_features(BuilderWindow& window) {
     // One line per dialog, as in feature_hooks.h.
     window.wire(ActionId::CheckProject, [&window] { open_check(window); });
+    window.wire(ActionId::TourMap, [&window] { open_tour_map(window); });
+    window.wire(ActionId::RemoveMap, [&window] { remove_map(window.model()); });
 
     auto web = std::make_shared<webexport::FlashExport>(
         [](std::string_view name) { return BuiltinResources().web_file(name); });

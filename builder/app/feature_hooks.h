@@ -5,8 +5,8 @@
 // life, write the dialog in builder/app/ and add one line to
 // wire_features() in feature_hooks.cpp, for example:
 //
-//     window.wire(ActionId::TourMap, [&window] {
-//         TourMapDialog dialog(window.model(), window.prompts(), &window);
+//     window.wire(ActionId::AddMultimedia, [&window] {
+//         ObjectDialog dialog(window.model(), window.prompts(), &window);
 //         dialog.exec();
 //     });
 //

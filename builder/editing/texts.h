@@ -65,4 +65,14 @@ inline constexpr std::string_view kIconFilter = "Custom Icon (*.ICO *.ico)";
 inline constexpr std::string_view kEditorTitle = "Virtual Tour Hot Spot Editor";
 inline constexpr std::string_view kArrowChooserTitle = "Select Hot Spot Image";
 
+// The tour map.
+inline constexpr std::string_view kTourMapTitle = "Tour Map";
+inline constexpr std::string_view kBadMapPicture = "Bad format (or size) of the image";
+inline constexpr std::string_view kChooseMap = "Choose the picture of the map in the list.";
+inline constexpr std::string_view kMapPathRefused = "The map's file name cannot be kept in the project:\r\n";  // + path
+inline constexpr std::string_view kSelectDirectory = "Select directory";
+inline constexpr std::string_view kMapHoverX = ":  Screen xPos = ";
+inline constexpr std::string_view kMapHoverY = " yPos = ";
+inline constexpr std::string_view kNoMap = "Empty";
+
 }  // namespace tour::builder::texts

@@ -1,24 +1,10 @@
 #include "player/app/map_painting.h"
 
-#include <memory>
+#include "widgets/shared_image.h"
 
 namespace tour::player {
 
-namespace {
-
-using SharedPixels = std::shared_ptr<const imaging::PixelImage>;
-
-void release_pixels(void* owner) { delete static_cast<SharedPixels*>(owner); }
-
-}  // namespace
-
-QImage map_image(const TourMapPicture& map) {
-    if (!map.image) return {};
-    const imaging::PixelImage& pixels = *map.image;
-    // The QImage keeps its own reference to the pixels for as long as it lives.
-    return QImage(pixels.data(), pixels.width, pixels.height, static_cast<qsizetype>(pixels.stride),
-                  QImage::Format_RGB32, release_pixels, new SharedPixels(map.image));
-}
+QImage map_image(const TourMapPicture& map) { return widgets::shared_image(map.image); }
 
 void paint_direction(QPainter& p, const DirectionMark& mark, QColor wedge, QColor gaps) {
     p.save();

@@ -1,8 +1,11 @@
 // What both maps of the player share: sizes and rectangles in pixels, the
-// rule for a map point that is on the map, and the colours the map's marks
-// are painted in.
+// rule for a map point that is on the map (shared with the builder's map
+// editor, platform/map_point.h), and the colours the map's marks are
+// painted in.
 #pragma once
 #include <cstddef>
+
+#include "platform/map_point.h"
 
 namespace tour::player {
 
@@ -20,11 +23,7 @@ struct MapRect {
     friend bool operator==(const MapRect&, const MapRect&) = default;
 };
 
-struct MapPosition {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const MapPosition&, const MapPosition&) = default;
-};
+using platform::MapPosition;
 
 struct Rgb {
     int r = 0;
@@ -33,13 +32,10 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// A tour carries a map only when its map picture is longer than this.
-inline constexpr std::size_t kMapPictureMinimum = 1000;
-inline bool has_map_picture(std::size_t bytes) { return bytes > kMapPictureMinimum; }
+using platform::has_map_picture;
+using platform::kMapPictureMinimum;
 
-// A position is on the map unless it is negative or the origin itself (the
-// tour marks a panorama without a map point with x = -1000).
-inline bool on_map(MapPosition p) { return p.x >= 0 && p.y >= 0 && !(p.x == 0 && p.y == 0); }
+using platform::on_map;
 
 inline constexpr Rgb kMapWindowBackground{175, 196, 176};  // also the mini map's bands
 inline constexpr Rgb kMiniMapBackground{160, 160, 239};

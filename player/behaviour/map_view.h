@@ -16,7 +16,7 @@ bool has_scroll_buttons(MapSize map);
 
 // A point is a 10 x 10 box at its map position, never smaller than 3 x 3
 // when zoomed out; its middle lies 6 right and 5 down of its corner.
-inline constexpr int kPointSize = 10;
+inline constexpr int kPointSize = platform::kMapPointSize;
 inline constexpr int kPointMinimum = 3;
 MapPosition point_centre(MapPosition corner);
 

@@ -8,7 +8,7 @@ TourMapPicture decode_tour_map(std::span<const std::uint8_t> bytes) {
     TourMapPicture map;
     if (!has_map_picture(bytes.size())) return map;
     imaging::DecodeLimits limits;
-    limits.max_pixels = 100'000'000;
+    limits.max_pixels = platform::kMapPixelsMaximum;
     auto decoded = imaging::decode_picture(bytes, imaging::PixelFormat{32, false}, limits);
     if (!decoded || decoded->width <= 0 || decoded->height <= 0) {
         map.outcome = MapOutcome::Unreadable;
