@@ -49,6 +49,14 @@ struct FileCopy {
     fs::path to;
 };
 
+// A copied file that its owner may run (a program object) stays runnable
+// in the tour's folder; anything else is plain data.
+unsigned copy_mode(const fs::path& from) {
+    std::error_code ec;
+    const fs::perms p = fs::status(from, ec).permissions();
+    return !ec && (p & fs::perms::owner_exec) != fs::perms::none ? 0755 : 0644;
+}
+
 struct Plan {
     fs::path program, object_file, panorama_file;
     TourProgram tour;
@@ -318,7 +326,7 @@ std::string write_plan(const Plan& plan, const TourProject& project, const Compi
     if (!objects.commit()) return objects.error();
     written.push_back(plan.object_file);
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        if (!copies[i]->commit()) return copies[i]->error();
+        if (!copies[i]->commit(copy_mode(plan.copies[i].from))) return copies[i]->error();
         written.push_back(plan.copies[i].to);
     }
     return {};

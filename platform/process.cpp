@@ -28,7 +28,58 @@ namespace {
     ::_exit(127);
 }
 
+// The program's argument vector: its path, then the arguments. The
+// strings stay owned by `words`.
+std::vector<char*> argument_vector(std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Reads the exec's errno from the report pipe; 0 when the exec succeeded
+// (the pipe closed without a word).
+int exec_error(int report) {
+    int error = 0;
+    ssize_t n;
+    while ((n = ::read(report, &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    return n == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
 }  // namespace
+
+std::string run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                         const std::filesystem::path& folder) {
+    const std::string path = program.string();
+    if (path.empty()) return "no program to start";
+    std::vector<std::string> words{path};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = argument_vector(words);
+    const std::string where = folder.string();
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return std::strerror(errno);
+    pid_t child = ::fork();
+    if (child < 0) {
+        int e = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return std::strerror(e);
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        exec_or_report(path.c_str(), argv.data(), where.empty() ? nullptr : where.c_str(), report[1]);
+    }
+    ::close(report[1]);
+    const int error = exec_error(report[0]);
+    ::close(report[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (error != 0) return path + ": " + std::strerror(error);
+    return {};
+}
 
 std::string start_detached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                            const std::filesystem::path& folder) {
@@ -36,9 +87,7 @@ std::string start_detached(const std::filesystem::path& program, const std::vect
     if (path.empty()) return "no program to start";
     std::vector<std::string> words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argument_vector(words);
     const std::string where = folder.string();
 
     // The exec's failure comes back through a pipe that a successful exec
@@ -68,12 +117,9 @@ std::string start_detached(const std::filesystem::path& program, const std::vect
     int status = 0;
     while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
     }
-    int error = 0;
-    ssize_t n;
-    while ((n = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
+    const int error = exec_error(report[0]);
     ::close(report[0]);
-    if (n == static_cast<ssize_t>(sizeof error)) return path + ": " + std::strerror(error);
+    if (error != 0) return path + ": " + std::strerror(error);
     return {};
 }
 

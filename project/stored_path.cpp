@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/web_browser.h"
+
 namespace tour::project {
 
 namespace {
@@ -82,7 +84,7 @@ std::string_view sound_list_name(std::string_view path) {
 
 bool is_web_link(std::string_view path) {
     while (!path.empty() && (path.front() == ' ' || path.front() == '\t')) path.remove_prefix(1);
-    return starts_with_nocase(path, "http://") || starts_with_nocase(path, "https://");
+    return platform::is_web_address(path);
 }
 
 std::string stored_path(std::string_view path, PathMode mode, PathKind kind) {

@@ -1,5 +1,5 @@
-// sampletour: writes the sample tour (synthetic panoramas, map, sounds, a
-// picture object and the LOCAL project "sample.spi") into a folder.
+// sampletour: writes the sample tour (synthetic panoramas, map, sounds,
+// objects of each kind and the LOCAL project "sample.spi") into a folder.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,7 +15,7 @@ void print_help() {
     std::puts(
         "Usage: sampletour FOLDER [--width N]\n"
         "Writes the sample tour into FOLDER: four panoramas N x N/2 pixels\n"
-        "(default 4096 x 2048), a map, sounds, a picture object and the\n"
+        "(default 4096 x 2048), a map, sounds, objects of each kind and the\n"
         "project FOLDER/sample.spi, and prints the project's path.\n"
         "Exit status: 0 success, 1 error, 2 bad usage.");
 }

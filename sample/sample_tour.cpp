@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "assets/art/file_formats.h"
 #include "assets/art/jpeg_file.h"
 #include "project/project_file.h"
+#include "project/stored_path.h"
 #include "sample/sample_media.h"
 #include "sample/sample_scenes.h"
 
@@ -23,6 +25,27 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kLabels[] = {"HALL", "GALLERY", "COURTYARD", "GARDEN"};
+
+const char* const kPosterText =
+    "The sample tour's picture object.\n\n"
+    "A picture object opens in a window of its own. The buttons beside the picture zoom in and out, "
+    "move the picture left, right, up and down, and stop a movement; a click on the picture stops it "
+    "too. \"Print\" prints the picture with this text, \"Info\" shows this text, \"Exit\" closes the "
+    "window.\n\n"
+    "The poster was drawn by the sample's generator, as were the panoramas, the map and the sounds: "
+    "nothing in the sample tour comes from a camera.\n\n"
+    "The other paintings of the gallery hold the other kinds of object: a film, a web link and a "
+    "program.";
+
+// The sample's program object: it shows a note with whatever the desktop
+// offers and the tour waits until it is closed.
+const char* const kProgramScript =
+    "#!/bin/sh\n"
+    "text='A program object: the tour hides while this program runs and comes back when it ends.'\n"
+    "if command -v zenity >/dev/null; then exec zenity --info --title='Sample program' --text=\"$text\"; fi\n"
+    "if command -v xmessage >/dev/null; then exec xmessage -center \"$text\"; fi\n"
+    "if command -v notify-send >/dev/null; then exec notify-send 'Sample program' \"$text\"; fi\n"
+    "echo \"$text\"\n";
 
 SamplePanorama hall_panorama() {
     SamplePanorama p;
@@ -43,10 +66,14 @@ SamplePanorama gallery_panorama() {
     p.info = "The gallery: walls 5 to 8, four paintings.\nThe large painting on wall 6 opens as a picture.";
     p.map_x = 505, p.map_y = 230;
     p.hot_spots = {{1, in_front_of(gallery(), gallery().doors[0]), 0, -90, "Back to the hall"}};
-    const Painting& big = gallery().paintings[1];
-    p.objects = {{"poster.jpg", "Poster", "A picture object: click to open it",
-                  "The sample tour's picture object.\nIt is shown in the object window with this text.", 0,
-                  on_wall(gallery(), big.wall, big.along, big.bottom + big.height / 2)}};
+    const auto centre = [](const Painting& q) { return on_wall(gallery(), q.wall, q.along, q.bottom + q.height / 2); };
+    const auto& paintings = gallery().paintings;
+    p.objects = {{"poster.jpg", "Poster", "A picture object: click to open it", kPosterText, 0, centre(paintings[1])},
+                 {"film.avi", "Film", "A video object: click to play it", "", 1, centre(paintings[2])},
+                 {"https://example.org/", "Web page", "A web link: it opens in your browser", "", 3,
+                  centre(paintings[0])},
+                 {"notes.exe", "Program", "A program object: the tour waits while it runs", "", 5,
+                  centre(paintings[3])}};
     p.movie_points = {{on_wall(gallery(), 1, 1.9f, 1.45f), 1}, {on_wall(gallery(), 3, 1.8f, 1.45f), 1}};
     return p;
 }
@@ -109,9 +136,12 @@ void fill_panorama(project::PanoramaItem& row, const SamplePanorama& p, const fs
     }
     for (std::size_t k = 0; k < p.objects.size(); ++k) {
         const SampleObject& o = p.objects[k];
+        const bool link = project::is_web_link(o.file);
+        // A film needs ffmpeg: without it the slot stays empty.
+        if (!link && !fs::exists(folder / "OBJ" / o.file)) continue;
         const ScenePixel px = scene_pixel(width, o.at);
         project::TourObject& slot = row.objects[k];
-        slot.file.set((folder / "OBJ" / o.file).string());
+        slot.file.set(link ? o.file : (folder / "OBJ" / o.file).string());
         slot.name.set(o.name);
         slot.text.set(o.tooltip);
         slot.longText.set(o.text);
@@ -190,6 +220,17 @@ void write_sample_media(const fs::path& folder) {
     }
     // A compiled tour finds its movies beside itself.
     fs::copy_file(movie, folder / movie.filename(), fs::copy_options::overwrite_existing);
+    // The gallery's film object.
+    if (!run_tool({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "smptebars=size=480x270:rate=25:duration=3",
+                   "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:v", "mpeg4", "-q:v", "4", "-c:a",
+                   "pcm_s16le", "-shortest", (folder / "OBJ" / "film.avi").string()}))
+        std::fprintf(stderr, "sampletour: ffmpeg failed: the sample has no film object\n");
+}
+
+void write_program_object(const fs::path& file) {
+    art::write_file(file.string(), art::Bytes(kProgramScript, kProgramScript + std::strlen(kProgramScript)));
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
 }
 
 }  // namespace
@@ -221,6 +262,7 @@ fs::path write_sample_tour(const fs::path& folder, int width) {
     }
     art::write_jpeg((folder / "MAP" / "map.jpg").string(), draw_map(marks), 90);
     art::write_jpeg((folder / "OBJ" / "poster.jpg").string(), draw_poster(), 90);
+    write_program_object(folder / "OBJ" / "notes.exe");
     art::write_file((folder / "WAV" / "fountain.wav").string(), fountain());
     art::write_file((folder / "WAV" / "birds.wav").string(), birds());
     write_sample_media(folder);

@@ -1,6 +1,6 @@
 // The sample tour: four synthetic panoramas of known geometry, linked by
-// hot spots, with a map, sounds, a picture object and movie points, saved
-// as a LOCAL project:
+// hot spots, with a map, sounds, objects of each kind and movie points,
+// saved as a LOCAL project:
 //
 //   FOLDER/sample.spi            the project (paths "\QLF\hall.jpg" ...)
 //   FOLDER/QLF/hall.jpg          1 "hall":      a box room, walls 1 2 3 4
@@ -11,7 +11,10 @@
 //   FOLDER/WAV/fountain.wav      the courtyard's sound
 //   FOLDER/WAV/birds.wav         the garden's sound
 //   FOLDER/BGSOUND/music.wav     the background sound, a seamless loop
-//   FOLDER/OBJ/poster.jpg        the picture object in the gallery
+//   FOLDER/OBJ/poster.jpg        the gallery's picture object (with a long text)
+//   FOLDER/OBJ/film.avi          its film object (made by ffmpeg, when at hand)
+//   FOLDER/OBJ/notes.exe         its program object (a shell script)
+//                                and a web link to https://example.org/
 //
 // In every panorama yaw 0 (the middle column) looks north and yaw 90
 // east. In the rooms (see room_scene.h) wall 1 faces yaw 0, wall 2 yaw 90,
@@ -36,7 +39,7 @@ struct SampleHotSpot {
 };
 
 struct SampleObject {
-    std::string file;  // in OBJ/
+    std::string file;  // in OBJ/, or a web address
     std::string name, tooltip, text;
     int icon = 0;
     Vec at;  // the point the marker sits on

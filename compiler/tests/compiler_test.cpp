@@ -21,6 +21,22 @@ using namespace testing;
 
 std::string text_of(const fs::path& path) { return str(read_file(path)); }
 
+// A program object copied into the tour stays runnable; media stay data.
+TEST(Compiler, ARunnableProgramObjectStaysRunnable) {
+    CompilerFixture f;
+    write_file(f.file("notes.exe"), pseudo_random_bytes(43, 100));
+    fs::permissions(f.file("notes.exe"), fs::perms::owner_exec, fs::perm_options::add);
+    f.project.panorama(2).objects[8].file.set(f.file("notes.exe").string());
+    f.project.panorama(2).objects[8].name.set("Notes");
+    auto r = f.compile(0);
+    ASSERT_TRUE(r.ok) << r.message.caption << ": " << r.message.text;
+    struct stat st;
+    ASSERT_EQ(::stat((f.out / "OBJ" / "notes.exe").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    ASSERT_EQ(::stat((f.out / "OBJ" / "film.avi").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
 TEST(Compiler, EveryPayloadReadsBackFromTheWrittenTour) {
     CompilerFixture f;
     auto r = f.compile(0);

@@ -52,6 +52,31 @@ TEST(StartDetached, ReportsWhatCouldNotBeStarted) {
     EXPECT_NE(start_detached(""), "");
 }
 
+TEST(RunAndWait, ReturnsWhenTheProgramHasEndedAndLeavesNoChild) {
+    const fs::path dir = fs::temp_directory_path() / ("run_wait_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "work");
+    {
+        std::ofstream script(dir / "record.sh");
+        script << "#!/bin/sh\nsleep 0.3\necho \"$1|$(pwd)\" > \"$2\"\nexit 3\n";
+    }
+    fs::permissions(dir / "record.sh", fs::perms::owner_all);
+    const auto started = std::chrono::steady_clock::now();
+    // A program that ran is reported as run, whatever its exit status.
+    EXPECT_EQ(run_and_wait(dir / "record.sh", {"a b", (dir / "out").string()}, dir / "work"), "");
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    std::ifstream in(dir / "out");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a b|" + (dir / "work").string() + "\n");
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+
+    // A file without the right to run, a missing one, a missing folder.
+    fs::permissions(dir / "record.sh", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_NE(run_and_wait(dir / "record.sh"), "");
+    EXPECT_NE(run_and_wait(dir / "none.exe"), "");
+    EXPECT_NE(run_and_wait("/bin/true", {}, dir / "no-folder"), "");
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    fs::remove_all(dir);
+}
+
 TEST(StartDetached, SiblingsLiveInTheProgramsOwnFolder) {
     EXPECT_EQ(sibling_program("Dirmend"), own_folder() / "Dirmend");
     EXPECT_NE(start_sibling("no-such-sibling"), "");

@@ -19,6 +19,7 @@
 #include "player/app/map_window.h"
 #include "player/behaviour/direction_mark.h"
 #include "platform/video/video_widget.h"
+#include "player/app/object_windows.h"
 #include "player/behaviour/tour_folder.h"
 #include "player/session/tour_content.h"
 
@@ -470,10 +471,15 @@ void ViewerWindow::open_object(int slot) {
     const auto& objects = session_.package.objects().panoramas;
     const auto index = static_cast<std::size_t>(session_.panorama.number - 1);
     if (index >= objects.size()) return;
-    const auto& object = objects[index].slots[static_cast<std::size_t>(slot)];
+    const auto k = static_cast<std::size_t>(slot);
+    if (k >= objects[index].slots.size()) return;
+    const ObjectSlot object = object_slot(objects[index].slots[k]);
     const StepPause pause(stepTimer_);
-    QMessageBox::information(this, QString::fromStdString(object.name),
-                             QString::fromStdString(object.text.empty() ? object.path : object.text));
+    ObjectWindows windows(*this, object, objects[index].pictures[k], session_.package.options());
+    // Object files live in the tour's folder, beside its object file.
+    std::filesystem::path folder = session_.tour.objectFile.parent_path();
+    if (folder.empty()) folder = ".";
+    OpenObject(object, folder, session_.package.has_object_file(), windows);
 }
 
 void ViewerWindow::pause_ms(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }

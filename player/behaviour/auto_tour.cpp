@@ -3,8 +3,6 @@
 #include "player/behaviour/auto_tour.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -23,15 +21,6 @@ Command first_direction(int drv) { return drv == 1 ? Command::TurnLeft : Command
 Command direction_after(Command used, int drv) {
     if (drv == 0) return used == Command::TurnRight ? Command::TurnLeft : Command::TurnRight;
     return first_direction(drv);
-}
-
-bool is_movie_object(std::string_view path) {
-    static constexpr std::array<std::string_view, 9> kEndings{
-        ".mpg", ".avi", ".mov", ".mp4", ".mts", ".mkv", ".wmv", ".flv", ".f4v"};
-    if (path.size() < 4) return false;
-    std::string end(path.substr(path.size() - 4));
-    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return std::find(kEndings.begin(), kEndings.end(), end) != kEndings.end();
 }
 
 void AutoTour::start(NavigationState& nav) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "player/behaviour/navigation.h"
+#include "player/behaviour/object_opening.h"
 #include "player/behaviour/panorama_content.h"
 #include "player/behaviour/tour_settings.h"
 #include "player/view/project_to_view.h"
@@ -90,8 +91,5 @@ private:
 // by the option DRV (0 alternate, 1 always left, otherwise always right).
 Command first_direction(int drv);
 Command direction_after(Command used, int drv);
-
-// True for object files that the automatic tour opens as movies.
-bool is_movie_object(std::string_view path);
 
 }  // namespace tour::player

@@ -106,7 +106,7 @@ void TourController::open_due_object() {
     if (!dueObject_) return;
     const int slot = *std::exchange(dueObject_, std::nullopt);
     const std::int64_t before = seconds();
-    host_.open_object(slot);
+    open_object(slot);
     const std::int64_t after = seconds();
     finish_step(tour_.object_closed(after, after - before, scene(), nav_));
 }
@@ -356,6 +356,23 @@ void TourController::set_hot_spots_shown(bool shown) {
     hotSpotsShown_ = shown;
 }
 
+// Every movement stops before an object opens: the view stands still
+// while it is shown and afterwards.
+void TourController::open_object(int slot) {
+    nav_.command = Command::None;
+    nav_.useDeltas = false;
+    view_.moving = false;
+    view_.zoomIn = false;
+    view_.zoomOut = false;
+    view_.dragDx = view_.dragDy = 0;
+    host_.open_object(slot);
+}
+
+std::pair<double, double> TourController::object_point(int j) const {
+    const Square sq = marker_square(content_.objects[j], geometry_.pictureWidth, geometry_.pictureHeight);
+    return {sq.centre_column(), sq.centre_row()};
+}
+
 std::pair<double, double> TourController::hover_point(int k) const {
     const Square sq = arrow_square(content_.hotSpots.entries[k], geometry_.pictureWidth,
                                    geometry_.pictureHeight);
@@ -411,7 +428,7 @@ void TourController::activate(Point at) {
     label_.clear();
     request_frame();
     if (hover_ >= kHoverObject && hover_ < kHoverObject + kObjectCount) {
-        host_.open_object(hover_ - kHoverObject);
+        open_object(hover_ - kHoverObject);
         return;
     }
     if (hover_ < kHoverHotSpot || hover_ >= kHoverHotSpot + kHotSpotCount) return;

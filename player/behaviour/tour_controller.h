@@ -136,6 +136,8 @@ public:
 
     // The picture point that hover tests for hot spot k (bottom-up rows).
     std::pair<double, double> hover_point(int k) const;
+    // The picture point that hover tests for object marker j.
+    std::pair<double, double> object_point(int j) const;
 
 private:
     // Navigation.
@@ -158,6 +160,7 @@ private:
     void stamp_pass();
     void update_hover();
     void activate(Point at);
+    void open_object(int slot);
     std::string hot_spot_name(const HotSpotEntry& e) const;
 
     ViewState& view_;

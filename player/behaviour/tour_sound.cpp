@@ -140,6 +140,11 @@ bool TourSound::toggle() {
     return muted_;
 }
 
+void TourSound::stop_panorama_sound() {
+    send("Stop WAVE");
+    send("Close WAVE");
+}
+
 void TourSound::video_starting() { StopAllSounds(false); }
 
 void TourSound::video_ended() {

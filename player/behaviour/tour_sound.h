@@ -70,6 +70,8 @@ public:
     void slider_moved(int position);
     // The sound toggle; returns the new muted state.
     bool toggle();
+    // A program object starts: the panorama's sound stops.
+    void stop_panorama_sound();
     // A hot-spot video starts or has ended.
     void video_starting();
     void video_ended();

@@ -52,6 +52,11 @@ void add_objects(PanoramaContent& content, const package::ObjectFileContent::Pan
     }
 }
 
+ObjectSlot object_slot(const package::ObjectSlotRecord& r) {
+    if (r.empty) return {};
+    return {r.path, r.name, r.text, r.long_text, r.tour, r.panorama};
+}
+
 PanoramaContent panorama_content(TourSession& session) {
     PanoramaContent content;
     SourceImage& source = session.view.source;

@@ -5,6 +5,7 @@
 #include "package/hot_spot_table.h"
 #include "package/object_file.h"
 #include "package/tour_options.h"
+#include "player/behaviour/object_opening.h"
 #include "player/behaviour/panorama_content.h"
 #include "player/behaviour/tour_settings.h"
 #include "player/session/tour_session.h"
@@ -19,6 +20,9 @@ HotSpotTable hot_spot_table(const package::HotSpotTable& stored);
 
 // Object markers and movie points of one panorama of the object file.
 void add_objects(PanoramaContent& content, const package::ObjectFileContent::Panorama& objects);
+
+// An object slot of the object file as the player opens it.
+ObjectSlot object_slot(const package::ObjectSlotRecord& record);
 
 // The panorama the session loaded last, as the controller takes it. The
 // decoded picture belongs to the session; the arrows are painted into it

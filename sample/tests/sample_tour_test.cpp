@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "project/project_file.h"
+#include "project/stored_path.h"
 #include "sample/sample_scenes.h"
 #include "tests/run_program.h"
 
@@ -155,16 +156,29 @@ TEST(SampleTour, WritesPicturesSoundsAndAProjectThatReadsBack) {
         EXPECT_TRUE(row.hotSpots[want.hot_spots.size()].empty());
         EXPECT_NE(row.moviePoints[0].x, 0) << "every panorama has a movie point";
     }
-    int objects = 0;
+    // The gallery's objects: a picture, a film, a web link and a program.
+    std::vector<std::string> names;
     for (const auto& row : project.panoramas())
-        for (const auto& o : row.objects)
-            if (!o.empty()) {
-                ++objects;
-                const auto bytes = read_all(tour::project::native_path(o.file.str(), dir));
-                EXPECT_GT(bytes.size(), 1000u) << "a picture object carries its picture";
-                EXPECT_EQ(jpeg_size(bytes).first, 640);
+        for (const auto& o : row.objects) {
+            if (o.empty()) continue;
+            names.push_back(o.name.str());
+            if (tour::project::is_web_link(o.file.str())) {
+                EXPECT_EQ(o.file.str(), "https://example.org/");
+                continue;
             }
-    EXPECT_EQ(objects, 1);
+            const fs::path file = tour::project::native_path(o.file.str(), dir);
+            const auto bytes = read_all(file);
+            if (o.name.str() == "Poster") {
+                EXPECT_EQ(jpeg_size(bytes).first, 640);
+                EXPECT_GT(o.longText.str().size(), 300u) << "the picture has a long text";
+            } else if (o.name.str() == "Film") {
+                EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+            } else {
+                EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "#!");
+                EXPECT_EQ(::access(file.c_str(), X_OK), 0) << "the program object can run";
+            }
+        }
+    EXPECT_EQ(names, (std::vector<std::string>{"Poster", "Film", "Web page", "Program"}));
     EXPECT_EQ(jpeg_size(read_all(tour::project::native_path(project.mapImageFile.str(), dir))),
               std::make_pair(800, 600));
     // An MP3 track (lame) and a MIDI track.

@@ -161,6 +161,9 @@ TEST(AutoTour, TimeInAMovieObjectDoesNotShortenTheStay) {
     h.ctl.start();
     h.run_seconds(60);
     EXPECT_EQ(h.opened, std::vector<int>{0});
+    EXPECT_EQ(h.movingAtOpen, std::vector<bool>{false});
+    // The tour turns on after the object, in automatic mode.
+    EXPECT_EQ(h.ctl.mode(), TourMode::Automatic);
     ASSERT_GE(h.jumps.size(), 2u);
     // 30 seconds of turning plus the 12 seconds spent in the object.
     EXPECT_GT(h.jumps[1].at - h.jumps[0].at, 42.0);

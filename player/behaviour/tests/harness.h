@@ -52,6 +52,8 @@ struct Harness : TourHost {
     }
     void open_object(int slot) override {
         opened.push_back(slot);
+        movingAtOpen.push_back(view.moving || view.zoomIn || view.zoomOut || view.dragDx != 0 ||
+                               ctl.navigation().command != Command::None);
         now += objectSeconds;
     }
 
@@ -89,6 +91,7 @@ struct Harness : TourHost {
     std::optional<int> choice;
     std::vector<WayChoice> offered;
     std::vector<int> opened;
+    std::vector<bool> movingAtOpen;  // anything moved while the object was open
     double objectSeconds = 0.0;
     std::vector<Command> commands;
     TourController ctl;

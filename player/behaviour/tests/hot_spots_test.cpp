@@ -178,6 +178,32 @@ TEST(Activation, GoesToTheTargetAtItsArrivalYaw) {
     }
 }
 
+// A right click on an object marker opens that object, and the view stands
+// still while it is open: a turn that was running does not resume after.
+TEST(Activation, AnObjectMarkerOpensItsObjectWithTheViewStill) {
+    Harness h({.panoramaCount = 2});
+    h.contents[1].objects[3] = {.name = "Poster", .path = "\\OBJ\\poster.jpg", .x = 700, .y = 200};
+    h.open(1);
+    const auto [col, row] = h.ctl.object_point(3);
+    h.view.yaw = h.view.drawnYaw = static_cast<float>((col - Harness::kWidth / 2) * 360.0 / Harness::kWidth);
+    h.view.pitch = h.view.drawnPitch =
+        static_cast<float>(-(row - Harness::kHeight / 2) * 360.0 / Harness::kWidth);
+    const ViewPoint v = project_to_view(h.view, h.ctl.geometry(), col, row);
+    h.ctl.mouse_move({v.x, v.y}, true);
+    h.ctl.command(command_id::kZoomIn);
+    h.run(1);
+    ASSERT_EQ(h.ctl.hover(), kHoverObject + 3);
+    EXPECT_EQ(h.ctl.hover_label(), "Poster");
+    EXPECT_EQ(h.ctl.pointer_shape(), PointerShape::Object);
+    h.ctl.right_down({v.x, v.y});
+    EXPECT_EQ(h.opened, std::vector<int>{3});
+    EXPECT_EQ(h.movingAtOpen, std::vector<bool>{false});
+    const float hfov = h.view.hfov;
+    h.run(5);
+    EXPECT_EQ(h.view.hfov, hfov);
+    EXPECT_EQ(h.jumps.size(), 1u);
+}
+
 TEST(Activation, AdditionalWaysOfferAChooser) {
     Harness h({.panoramaCount = 4});
     h.ctl.set_panorama_names({"hall", "garden", "attic", "cellar"});

@@ -163,6 +163,16 @@ TEST_F(Sound, ExitAndVideoPutBackTheStartUpGain) {
     EXPECT_EQ(take().back(), "Play MP3 notify");
 }
 
+// A program object stops the panorama's sound only; the music plays on.
+TEST_F(Sound, AProgramObjectStopsThePanoramaSoundOnly) {
+    TourSound& s = make(settings(0), {{kMp3, ""}});
+    s.panorama_shown(kWave);
+    take();
+    s.stop_panorama_sound();
+    EXPECT_EQ(take(), (Commands{"Stop WAVE", "Close WAVE"}));
+    EXPECT_EQ(media_.send("STATUS MP3 MODE").reply, "playing");
+}
+
 TEST_F(Sound, TrackChoice) {
     // One track plays again and again.
     TourSound& one = make(settings(0), {{kMp3, ""}});
@@ -233,6 +243,7 @@ TEST_F(Sound, APreviewSendsNothingAtAll) {
     s.toggle();
     s.video_starting();
     s.video_ended();
+    s.stop_panorama_sound();
     s.StopAllSounds(true);
     s.exit();
     EXPECT_TRUE(media_.commands.empty());
