@@ -3,19 +3,17 @@
 // in the build folder).
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QScreen>
 #include <QSet>
-#include <QWindow>
 
 #include "builder/app/movie_preview.h"
 #include "builder/app/object_editor_dialog.h"
 #include "builder/app/panorama_movie_dialog.h"
 #include "sample/sample_tour.h"
+#include "tests/window_capture.h"
 #include "window_fixture.h"
 
 namespace tour::builder {
@@ -23,19 +21,6 @@ namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
-
-QImage screenshot(QWidget& window) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 int colours_in(const QImage& image, QRect area) {
     QSet<QRgb> colours;
@@ -56,7 +41,7 @@ TEST(ObjectEditorScreenshot, ThePosterOfTheSampleGallery) {
     dialog.show();
     dialog.raise();
 
-    const QImage shot = screenshot(dialog);
+    const QImage shot = tour::testing::capture_window(dialog);
     fs::create_directories(fs::path(TOUR_BINARY_DIR) / "screenshots");
     shot.save(QString(TOUR_BINARY_DIR) + "/screenshots/ql_ktx_object_editor.png");
     EXPECT_LE(shot.width(), 1280) << "the editor fits a small screen";
@@ -90,7 +75,7 @@ TEST(ObjectEditorScreenshot, TheMovieDialogPlaysTheClipInItsArea) {
     clock.start();
     while (colours <= 8 && clock.elapsed() < 15000) {
         QTest::qWait(50);
-        colours = colours_in(screenshot(dialog), shown);
+        colours = colours_in(tour::testing::capture_window(dialog), shown);
     }
     EXPECT_GT(colours, 8) << "the clip's colour bars never showed in the preview area";
     dialog.reject();
