@@ -26,23 +26,30 @@ struct SkinLayout {
     int corner = 0;             // corner ellipse diameter (0 for the oval)
     Rect view;                  // the panorama view in window mode
     Rect title;                 // the title strip
-    Rect window_buttons;        // minimise, full size / restore, exit
+    Rect window_buttons;        // help, author, minimise, full size / restore, exit
     Rect list;                  // "Virtual Tour Panoramas:" and the panorama list
+    Rect info;                  // the panorama's text, with the "about" button
     Rect status;                // window, quality, tour mode and zoom
     Rect map;                   // the mini map
-    Rect buttons;               // navigation, zoom, quality and toggle buttons
+    Rect buttons;               // navigation, zoom and quality buttons
+    Rect tools;                 // map, tour, sound, volume, objects and arrows
 };
 
+// Every panel lies inside the outline with room for its raised lip; the
+// oval keeps its tools in a column left of the view.
 inline constexpr SkinLayout kSkinLayouts[3] = {
     {800, 526, false, {2, 2, 798, 523}, 92,
-     {28, 58, 495, 375}, {28, 18, 495, 30}, {545, 18, 227, 30},
-     {545, 58, 227, 190}, {545, 258, 227, 80}, {545, 348, 227, 148}, {40, 446, 471, 50}},
+     {30, 44, 495, 375}, {32, 13, 491, 27}, {547, 13, 224, 38},
+     {547, 56, 224, 150}, {547, 211, 224, 92}, {547, 308, 224, 74}, {547, 387, 224, 121},
+     {48, 424, 477, 40}, {48, 468, 477, 40}},
     {950, 650, false, {2, 2, 948, 648}, 115,
-     {30, 62, 620, 490}, {30, 20, 620, 32}, {672, 20, 248, 32},
-     {672, 62, 248, 230}, {672, 302, 248, 90}, {672, 402, 248, 150}, {48, 566, 584, 54}},
+     {34, 54, 620, 490}, {36, 16, 614, 32}, {674, 16, 242, 40},
+     {674, 62, 242, 196}, {674, 264, 242, 120}, {674, 390, 242, 84}, {674, 480, 242, 153},
+     {50, 549, 604, 42}, {50, 595, 604, 38}},
     {935, 625, true, {1, 1, 934, 624}, 0,
-     {130, 122, 500, 380}, {260, 68, 400, 34}, {648, 122, 150, 28},
-     {648, 160, 180, 140}, {648, 308, 180, 70}, {648, 386, 180, 80}, {230, 514, 420, 40}},
+     {130, 122, 500, 380}, {250, 70, 380, 34}, {636, 130, 190, 36},
+     {636, 172, 200, 106}, {636, 284, 200, 80}, {636, 370, 200, 72}, {636, 448, 146, 82},
+     {200, 510, 430, 42}, {64, 176, 58, 272}},
 };
 
 // The layout for a skin picture of this height.

@@ -69,8 +69,8 @@ struct Panel {
 
 std::vector<Panel> panels_of(const assets::SkinLayout& L) {
     return {{L.view, 10, true},  {L.title, 8, false},  {L.window_buttons, 8, false},
-            {L.list, 8, false},  {L.status, 8, false}, {L.map, 8, false},
-            {L.buttons, 14, false}};
+            {L.list, 8, false},  {L.info, 8, false},   {L.status, 8, false},
+            {L.map, 8, false},   {L.buttons, 12, false}, {L.tools, 12, false}};
 }
 
 // Rivet positions: four screws placed on the face near the outline.

@@ -68,7 +68,7 @@ TEST(Artwork, SkinLookupFollowsTheNameRule) {
 
 TEST(Artwork, LayoutsKeepTheirRectanglesInsideTheWindowOutline) {
     for (const SkinLayout& L : kSkinLayouts) {
-        for (Rect r : {L.view, L.title, L.window_buttons, L.list, L.status, L.map, L.buttons}) {
+        for (Rect r : {L.view, L.title, L.window_buttons, L.list, L.info, L.status, L.map, L.buttons, L.tools}) {
             for (auto [x, y] : {std::pair{r.x, r.y}, {r.right(), r.y}, {r.x, r.bottom()}, {r.right(), r.bottom()}}) {
                 if (L.oval) {
                     const double dx = (x - (L.outline.x + L.outline.w / 2.0)) / (L.outline.w / 2.0);

@@ -48,6 +48,10 @@ void TourController::panorama_loaded(int p, const PanoramaContent& content) {
         if (is_active(e, settings_.panoramaCount))
             squares.push_back(arrow_square(e, geometry_.pictureWidth, geometry_.pictureHeight));
     saved_.save(content_.picture, squares);
+    squares.clear();
+    for (const ObjectMarker& m : content_.objects)
+        if (!m.name.empty()) squares.push_back(marker_square(m, geometry_.pictureWidth, geometry_.pictureHeight));
+    savedMarkers_.save(content_.picture, squares);
     tour_.panorama_loaded();
     told_.reset();  // a load makes the last forecast void: the next step tells it anew
 }
@@ -91,7 +95,7 @@ std::int64_t TourController::seconds() const {
 void TourController::step(bool fading) {
     if (dueObject_) return;  // the step before waits for its object
     if (fading && !view_.moving && !view_.zoomIn && !view_.zoomOut) request_frame();
-    if (++stepCount_ % 6 == 0 && hotSpotsShown_) stamp_pass();
+    if (++stepCount_ % 6 == 0 && (hotSpotsShown_ || objectsShown_)) stamp_pass();
     if (!loading_ && !movieRunning_) update_hover();
     tell_forecast();
     const TourRequest request = tour_.step(seconds(), scene(), nav_);
@@ -341,9 +345,10 @@ PointerShape TourController::pointer_shape() const {
 // The hot spots at run time: the blinking stamp pass, hover and activation.
 void TourController::stamp_pass() {
     const PictureRef pic = content_.picture;
-    stamp_arrows(pic, content_.hotSpots, settings_.panoramaCount, arrows_,
-                 arrow_body_colour(settings_.vac), phase_);
-    stamp_object_markers(pic, content_.objects, objectPictures_, phase_);
+    if (hotSpotsShown_)
+        stamp_arrows(pic, content_.hotSpots, settings_.panoramaCount, arrows_, arrow_body_colour(settings_.vac),
+                     phase_);
+    if (objectsShown_) stamp_object_markers(pic, content_.objects, objectPictures_, phase_);
     phase_ = (phase_ + 1) % 3;
     request_frame();
 }
@@ -354,6 +359,14 @@ void TourController::set_hot_spots_shown(bool shown) {
         request_frame();
     }
     hotSpotsShown_ = shown;
+}
+
+void TourController::set_objects_shown(bool shown) {
+    if (objectsShown_ && !shown) {
+        savedMarkers_.restore(content_.picture);
+        request_frame();
+    }
+    objectsShown_ = shown;
 }
 
 // Every movement stops before an object opens: the view stands still

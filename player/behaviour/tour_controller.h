@@ -108,7 +108,13 @@ public:
     // turning. False, and nothing changes, while a change of panorama is
     // still running or p is no panorama of the tour.
     bool map_point_clicked(int p);
+    // The hot-spot arrows (button 1428) and the object markers (button
+    // 1427) blink in the picture while shown; hiding them puts the
+    // picture's own pixels back.
     void set_hot_spots_shown(bool shown);
+    void set_objects_shown(bool shown);
+    bool hot_spots_shown() const { return hotSpotsShown_; }
+    bool objects_shown() const { return objectsShown_; }
     void set_movie_running(bool running) { movieRunning_ = running; }
 
     // True once after anything asked for a new frame.
@@ -184,8 +190,10 @@ private:
 
     int panorama_ = 1;
     PanoramaContent content_;
-    SavedSquares saved_;
+    SavedSquares saved_;         // the pixels under the arrows
+    SavedSquares savedMarkers_;  // the pixels under the object markers
     bool hotSpotsShown_ = true;
+    bool objectsShown_ = true;
     bool movieRunning_ = false;
     bool loading_ = false;
 

@@ -1,14 +1,10 @@
 #include "player/behaviour/window_layout.h"
 
+#include "assets/skin_layout.h"
+
 namespace tour::player {
 
-int skin_layout(int skinWidth) {
-    switch (skinWidth) {
-        case 650: return 1;
-        case 625: return 2;
-        default: return 0;
-    }
-}
+int skin_layout(int skinHeight) { return assets::skin_layout_for_height(skinHeight); }
 
 bool layout_fits_desktop(int layout, int desktopWidth, int desktopHeight) {
     return layout == 0 || (desktopWidth >= 1000 && desktopHeight >= 700);

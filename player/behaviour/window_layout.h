@@ -1,11 +1,13 @@
 // The size of the player's window and view: the skin's layout, chosen by
-// the skin picture's width, and the view size of each window kind.
+// the skin picture's height, and the view size of each window kind.
 #pragma once
 
 namespace tour::player {
 
-// 526 gives layout 0, 650 layout 1, 625 layout 2; any other width layout 0.
-int skin_layout(int skinWidth);
+// 526 gives layout 0, 650 layout 1, 625 layout 2; any other height layout
+// 0. (The skins are 800, 950 and 935 pixels wide: their widths tell the
+// two large layouts from each other no better than chance.)
+int skin_layout(int skinHeight);
 
 // Layouts 1 and 2 need a desktop of at least 1000 x 700 pixels.
 bool layout_fits_desktop(int layout, int desktopWidth, int desktopHeight);

@@ -28,9 +28,8 @@ Preparation prepare_tour(TourSession& session, const std::filesystem::path& prog
         session.tour.windowMode = package::window_mode::kFullSize;
         session.tour.screenSaver = true;
     }
-    int skinWidth = 0;
-    if (session.decode) skinWidth = session.decode(session.package.skin()).width;
-    prep.layout = skin_layout(skinWidth);
+    if (session.decode) session.skin = session.decode(session.package.skin());
+    session.layout = prep.layout = skin_layout(session.skin.height);
     const ViewSize size = view_size(session.tour.windowMode, prep.layout, desktopWidth, desktopHeight);
     set_view_size(session.view.buffers, size.width, size.height);
     session.map = decode_tour_map(session.package.map());

@@ -57,6 +57,11 @@ struct TourSession {
     PanoramaData panorama;
     PanoramaView view;
     TourMapPicture map;  // decoded by the start-up
+    // The skin picture, decoded by the start-up like a panorama (bottom
+    // row first). Skins are stored upside down, so its first row is the
+    // window's top row. Empty when the skin does not decode.
+    SourceImage skin;
+    int layout = 0;      // the skin's layout, 0..2, from the picture's height
     PictureDecoder decode;
     std::vector<std::string> backgroundSounds;  // filled by the first load
     bool firstLoad = true;

@@ -75,20 +75,38 @@ TEST(StampArrows, WrapsAcrossTheLeftEdgeAndSkipsEmptyOrForeignTargets) {
     stamp_arrows(r.ref(), one_spot(2000000000, -5), 3, arrows, 0xFF0000, 0);
 }
 
-TEST(HotSpots, HidingTheArrowsRestoresThePicture) {
-    Harness h({.panoramaCount = 3});
-    h.ctl.set_masks(std::vector<Mask>(21, testing::test_arrow()), {});
-    h.contents[1].hotSpots = one_spot(10, 300);
-    h.contents[1].hotSpots.entries[3] = spot(30, 320, 3);
-    for (std::size_t k = 0; k < h.pictures[1].size(); ++k) h.pictures[1][k] = static_cast<std::uint32_t>(k * 2654435761u);
-    const auto clean = h.pictures[1];
-    h.open(1);
-    h.run(12);
-    EXPECT_NE(h.pictures[1], clean);
-    h.ctl.set_hot_spots_shown(false);
-    EXPECT_EQ(h.pictures[1], clean);
-    h.run(12);
-    EXPECT_EQ(h.pictures[1], clean);
+// Each toggle hides its own marks and puts the picture's pixels back;
+// the other marks go on blinking.
+TEST(HotSpots, HidingTheArrowsOrTheObjectsRestoresThePicture) {
+    for (const bool hideArrows : {true, false}) {
+        Harness h({.panoramaCount = 3});
+        h.ctl.set_masks(std::vector<Mask>(21, testing::test_arrow()), {testing::test_arrow()});
+        h.contents[1].hotSpots = one_spot(10, 150);
+        h.contents[1].hotSpots.entries[3] = spot(30, 170, 3);
+        h.contents[1].objects[2] = {.name = "Poster", .path = "p.jpg", .x = 600, .y = 100};
+        for (std::size_t k = 0; k < h.pictures[1].size(); ++k)
+            h.pictures[1][k] = static_cast<std::uint32_t>(k * 2654435761u);
+        const auto clean = h.pictures[1];
+        h.open(1);
+        h.run(12);
+        // The arrows sit in the lower half of the picture (rows counted from
+        // the bottom), the marker in the upper half.
+        const auto marked = [&](bool arrows) {
+            const std::size_t half = h.pictures[1].size() / 2;
+            const auto from = h.pictures[1].begin() + (arrows ? 0 : static_cast<std::ptrdiff_t>(half));
+            return !std::equal(from, from + static_cast<std::ptrdiff_t>(half), clean.begin() + (from - h.pictures[1].begin()));
+        };
+        ASSERT_TRUE(marked(true));
+        ASSERT_TRUE(marked(false));
+        if (hideArrows) h.ctl.set_hot_spots_shown(false);
+        else h.ctl.set_objects_shown(false);
+        EXPECT_FALSE(marked(hideArrows)) << hideArrows;
+        h.run(12);
+        EXPECT_FALSE(marked(hideArrows)) << hideArrows;
+        EXPECT_TRUE(marked(!hideArrows)) << hideArrows;
+        EXPECT_EQ(h.ctl.hot_spots_shown(), !hideArrows);
+        EXPECT_EQ(h.ctl.objects_shown(), hideArrows);
+    }
 }
 
 // A view looking straight at the hot spot's arrow.

@@ -5,9 +5,11 @@
 namespace tour::player {
 namespace {
 
-TEST(WindowLayout, SkinWidthChoosesTheLayout) {
-    const std::pair<int, int> rows[] = {{526, 0}, {650, 1}, {625, 2}, {800, 0}, {0, 0}};
-    for (auto [width, layout] : rows) EXPECT_EQ(skin_layout(width), layout) << width;
+// The skins are 800 x 526, 950 x 650 and 935 x 625: the height tells
+// them apart (the widths 650 and 625 belong to no skin).
+TEST(WindowLayout, SkinHeightChoosesTheLayout) {
+    const std::pair<int, int> rows[] = {{526, 0}, {650, 1}, {625, 2}, {800, 0}, {950, 0}, {935, 0}, {0, 0}};
+    for (auto [height, layout] : rows) EXPECT_EQ(skin_layout(height), layout) << height;
     EXPECT_TRUE(layout_fits_desktop(0, 640, 480));
     EXPECT_FALSE(layout_fits_desktop(1, 999, 768));
     EXPECT_FALSE(layout_fits_desktop(2, 1024, 699));
