@@ -73,12 +73,14 @@ std::vector<Panel> panels_of(const assets::SkinLayout& L) {
             {L.map, 8, false},   {L.buttons, 12, false}, {L.tools, 12, false}};
 }
 
-// Rivet positions: four screws placed on the face near the outline.
+// Rivet positions: four screws on the face where no panel lies: the oval's
+// ends, or the middle of the rectangle's sides and the gap between the view
+// and the column of panels at the top and the bottom.
 std::vector<std::pair<float, float>> rivets_of(const assets::SkinLayout& L) {
     const float w = float(L.width), h = float(L.height);
     if (L.oval) return {{w * 0.5f, 34}, {w * 0.5f, h - 34}, {30, h * 0.5f}, {w - 30, h * 0.5f}};
-    const float m = L.corner * 0.36f;
-    return {{m, m}, {w - m, m}, {m, h - m}, {w - m, h - m}};
+    const float gap = (L.view.right() + L.list.x) * 0.5f, side = L.outline.x + 16.0f;
+    return {{side, h * 0.5f}, {L.outline.right() - 16.0f, h * 0.5f}, {gap, 20}, {gap, h - 20}};
 }
 
 class SkinPainter {

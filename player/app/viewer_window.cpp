@@ -3,29 +3,36 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QHBoxLayout>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
-#include <QVBoxLayout>
+#include <QWindow>
 #include <chrono>
+#include <functional>
 #include <random>
 
+#include "package/fixed_text.h"
+#include "player/app/button_pictures.h"
 #include "player/app/map_painting.h"
 #include "player/app/map_window.h"
-#include "player/behaviour/direction_mark.h"
-#include "platform/video/video_widget.h"
 #include "player/app/object_windows.h"
+#include "player/app/skin_face.h"
+#include "player/behaviour/direction_mark.h"
+#include "player/behaviour/player_controls.h"
 #include "player/behaviour/tour_folder.h"
 #include "player/session/tour_content.h"
+#include "platform/video/video_widget.h"
 
 namespace tour::player {
 
 namespace {
+
+namespace id = control_id;
 
 double seconds_now() {
     using namespace std::chrono;
@@ -53,11 +60,45 @@ double random_unit() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
+// The window's texts: the desktop's sans-serif font, bold, small.
+QFont chrome_font(int points) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPointSize(points);
+    return font;
+}
+
+QString text_of(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Light text on the skin's dark sunken panels; the list and the info box
+// keep the panel's shade under a thin frame.
+constexpr const char* kPanelStyle =
+    "QLabel { color: #E8E4DA; background: transparent; }"
+    "QListWidget, QTextEdit { color: #F0ECE2; background: rgba(0, 0, 0, 110);"
+    " border: 1px solid rgba(255, 255, 255, 45); border-radius: 3px; }"
+    "QListWidget::item:selected { background: rgba(120, 160, 220, 150); color: white; }"
+    "QListWidget::item:hover { background: rgba(255, 255, 255, 40); }";
+
+// The buttons whose identifier is also the controller's command.
+bool is_command(int control) {
+    switch (control) {
+        case id::kZoomOut: case id::kZoomIn: case id::kUp: case id::kDown: case id::kLeft: case id::kRight:
+        case id::kPrevious: case id::kNext: case id::kStop: case id::kDraft: case id::kMixed: case id::kHigh:
+        case id::kTour:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, std::vector<Mask> arrows,
                            std::vector<Mask> objectPictures, QWidget* parent)
-    : QMainWindow(parent),
+    : QMainWindow(parent, Qt::FramelessWindowHint),
       session_(session),
       controller_(session.view.view, *this, settings, seconds_now, random_unit) {
     setWindowTitle("Virtual Tour");
@@ -69,83 +110,262 @@ ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, s
     const ViewBuffer& buffer = session.view.buffers.current;
     controller_.set_view_size(buffer.width, buffer.height);
 
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    view_ = new PanoramaWidget(session.view, controller_, pointers_, central);
-    view_->setFixedSize(buffer.width, buffer.height);
-    column->addWidget(view_, 0, Qt::AlignHCenter);
-
-    auto* bar = new QHBoxLayout;
-    list_ = new QComboBox(central);
-    list_->setObjectName("panoramaList");
-    list_->setFocusPolicy(Qt::NoFocus);
-    for (const auto& name : names) list_->addItem(QString::fromStdString(name));
-    connect(list_, &QComboBox::activated, this, [this](int index) {
-        setCursor(pointers_.wait());
-        controller_.list_selected(index);
-        unsetCursor();
-        view_->sync();
-    });
-    bar->addWidget(list_, 1);
-    struct QualityButton { const char* text; int id; };
-    for (const QualityButton b : {QualityButton{"Draft", command_id::kDraft},
-                                  QualityButton{"Mixed", command_id::kMixed},
-                                  QualityButton{"High", command_id::kHigh}}) {
-        auto* button = new QPushButton(b.text, central);
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, [this, id = b.id] {
-            controller_.command(id);
-            update_status();
-            view_->sync();
-        });
-        bar->addWidget(button);
-    }
-    add_sound_controls(bar);
-    add_map_controls(bar);
-    column->addLayout(bar);
-
-    auto* status = new QHBoxLayout;
-    mode_ = new QLabel(central);
-    panorama_ = new QLabel(central);
-    tour_ = new QLabel(central);
-    zoom_ = new QLabel(central);
-    quality_ = new QLabel(central);
-    mode_->setObjectName("status452");
-    panorama_->setObjectName("status1802");
-    tour_->setObjectName("status1803");
-    zoom_->setObjectName("zoom");
-    quality_->setObjectName("quality");
-    for (QLabel* l : {mode_, panorama_, tour_, zoom_, quality_}) status->addWidget(l);
-    status->addStretch(1);
-    column->addLayout(status);
-    setCentralWidget(central);
+    const assets::SkinLayout& skin = assets::kSkinLayouts[session.layout];
+    face_ = new SkinFace(skin_image(session.skin, skin.width, skin.height), this);
+    face_->setStyleSheet(kPanelStyle);
+    setCentralWidget(face_);
+    view_ = new PanoramaWidget(session.view, controller_, pointers_, face_);
+    places_[chrome_part::kView] = view_;
+    add_title_strip();
+    add_buttons();
+    add_list_and_info();
+    add_status();
+    add_sound_controls();
+    add_map_controls();
+    fullSize_ = session.tour.windowMode >= 2;
+    apply_chrome();
 
     connect(view_, &PanoramaWidget::frameRendered, this, [this](const FrameResult& r) {
-        if (r.zoomText) zoom_->setText(QString::fromStdString(*r.zoomText));
+        if (r.zoomText) values_[3]->setText(QString::fromStdString(*r.zoomText));
     });
     connect(&stepTimer_, &QTimer::timeout, this, &ViewerWindow::step);
     connect(&mainTimer_, &QTimer::timeout, this, &ViewerWindow::watch);
     add_keys();
 }
 
-void ViewerWindow::add_map_controls(QBoxLayout* bar) {
-    mapButton_ = new QPushButton("Tour Map", this);
-    mapButton_->setObjectName("map449");
-    mapButton_->setFocusPolicy(Qt::NoFocus);
-    mapButton_->setToolTip("Tour Map");
-    connect(mapButton_, &QPushButton::clicked, this, &ViewerWindow::open_map);
-    bar->addWidget(mapButton_);
-    miniMap_ = new MiniMapPanel(session_.map, session_.package.options().COM != 0, this);
-    connect(miniMap_, &MiniMapPanel::clicked, mapButton_, &QPushButton::click);
-    place_mini_map(bar);
+QLabel* ViewerWindow::add_text(const QString& objectName, int points, Qt::Alignment align) {
+    auto* label = new QLabel(face_);
+    label->setObjectName(objectName);
+    label->setFont(chrome_font(points));
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
 }
 
-// The mini map's place in the window: at the end of the row below the
-// view. Without a map (or with one that does not decode) it stays out of sight.
-void ViewerWindow::place_mini_map(QBoxLayout* bar) {
-    miniMap_->setFixedSize(160, 120);
-    bar->addWidget(miniMap_);
-    miniMap_->setVisible(session_.map.outcome == MapOutcome::Ready);
+// A picture of the artwork stretched over its place; blank when missing.
+QLabel* ViewerWindow::add_picture(int control) {
+    auto* label = new QLabel(face_);
+    label->setObjectName(QString("control%1").arg(control));
+    if (const PlayerControl* c = find_control(control)) label->setPixmap(button_picture(c->picture));
+    label->setScaledContents(true);
+    places_[control] = label;
+    return label;
+}
+
+// The title strip carries the panorama's name (1802) and the tour mode (1803).
+void ViewerWindow::add_title_strip() {
+    add_picture(id::kVideo);
+    add_picture(id::kTitle);
+    panorama_ = add_text("status1802", 9, Qt::AlignLeft);
+    tour_ = add_text("status1803", 8, Qt::AlignRight);
+    places_[chrome_part::kPanoramaStatus] = panorama_;
+    places_[chrome_part::kTourStatus] = tour_;
+}
+
+void ViewerWindow::add_buttons() {
+    for (const PlayerControl& control : player_controls()) {
+        if (control.picture.empty() || control.id == id::kTitle || control.id == id::kLine ||
+            control.id == id::kVideo)
+            continue;
+        auto* b = new PictureButton(control, face_);
+        connect(b, &QAbstractButton::clicked, this, [this, id = control.id] { button_clicked(id); });
+        buttons_[control.id] = b;
+        places_[control.id] = b;
+    }
+    buttons_[id::kArrows]->set_off(!controller_.hot_spots_shown());
+}
+
+PictureButton* ViewerWindow::button(int control) const {
+    const auto it = buttons_.find(control);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void ViewerWindow::button_clicked(int control) {
+    if (is_command(control)) {
+        controller_.command(control);
+        update_status();
+        view_->sync();
+        return;
+    }
+    switch (control) {
+        case id::kMap: open_map(); break;
+        case id::kSound: toggle_sound(); break;
+        case id::kObjects:
+            controller_.set_objects_shown(!controller_.objects_shown());
+            buttons_[id::kObjects]->set_off(!controller_.objects_shown());
+            view_->sync();
+            break;
+        case id::kArrows:
+            controller_.set_hot_spots_shown(!controller_.hot_spots_shown());
+            buttons_[id::kArrows]->set_off(!controller_.hot_spots_shown());
+            view_->sync();
+            break;
+        case id::kMinimise: showMinimized(); break;
+        case id::kFullSize: set_full_size(!fullSize_); break;
+        case id::kExit: close(); break;
+        case id::kHelp: open_help(); break;
+        case id::kAbout: open_about(); break;
+        case id::kAuthor: open_author(); break;
+        default: break;
+    }
+}
+
+// "Virtual Tour Panoramas:" over a line and the list; the info box with
+// the "about" button beside it.
+void ViewerWindow::add_list_and_info() {
+    QLabel* caption = add_text(QString("control%1").arg(id::kListLabel), 8, Qt::AlignLeft);
+    caption->setText(text_of(kListCaption));
+    places_[id::kListLabel] = caption;
+    add_picture(id::kLine);
+
+    list_ = new QListWidget(face_);
+    list_->setObjectName(QString("control%1").arg(id::kList));
+    list_->setFont(chrome_font(8));
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setToolTip(QString::fromStdString(control_tooltip(id::kList)));
+    list_->setFrameShape(QFrame::StyledPanel);  // the list box's client edge
+    for (const auto& entry : session_.tour.panoramas) list_->addItem(QString::fromStdString(entry.name));
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        setCursor(pointers_.wait());
+        controller_.list_selected(list_->row(item));
+        unsetCursor();
+        view_->sync();
+    });
+    places_[id::kList] = list_;
+
+    info_ = new QTextEdit(face_);
+    info_->setObjectName(QString("control%1").arg(id::kInfo));
+    info_->setReadOnly(true);
+    info_->setFont(chrome_font(8));
+    info_->setFocusPolicy(Qt::NoFocus);
+    info_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    places_[id::kInfo] = info_;
+}
+
+// "  Window:" .. "  Zoom:" (428) and beside them their values, one row each.
+void ViewerWindow::add_status() {
+    auto* captions = new QWidget(face_);
+    captions->setObjectName(QString("control%1").arg(id::kStatus));
+    auto* values = new QWidget(face_);
+    values->setObjectName("statusValues");
+    for (std::size_t row = 0; row < kStatusLines.size(); ++row) {
+        auto* caption = new QLabel(text_of(kStatusLines[row]), captions);
+        caption->setFont(chrome_font(8));
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto* value = new QLabel(values);
+        value->setFont(chrome_font(8));
+        value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        values_[row] = value;
+    }
+    values_[0]->setObjectName("statusWindow");
+    values_[1]->setObjectName("statusQuality");
+    values_[2]->setObjectName("status452");
+    values_[3]->setObjectName("statusZoom");
+    places_[id::kStatus] = captions;
+    places_[chrome_part::kStatusValues] = values;
+}
+
+void ViewerWindow::add_map_controls() {
+    miniMap_ = new MiniMapPanel(session_.map, session_.package.options().COM != 0, face_);
+    connect(miniMap_, &MiniMapPanel::clicked, this, &ViewerWindow::open_map);
+    places_[chrome_part::kMiniMap] = miniMap_;
+}
+
+// The mini map's place: its panel of the skin. Without a map (or with one
+// that does not decode) it stays out of sight.
+void ViewerWindow::place_mini_map(ChromeRect rect) {
+    miniMap_->setGeometry(rect.x, rect.y, rect.w, rect.h);
+    miniMap_->setVisible(screen_ == ScreenMode::Window && session_.map.outcome == MapOutcome::Ready);
+}
+
+// The skin's window or the full-size one: the places, the face, the
+// window's shape, the size text and the size button's picture.
+void ViewerWindow::apply_chrome() {
+    const ViewBuffer& buffer = session_.view.buffers.current;
+    const ViewSize viewSize{buffer.width, buffer.height};
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const WindowChrome chrome =
+        fullSize_ ? full_size_chrome(viewSize, area.width(), area.height()) : skin_chrome(session_.layout);
+    place(chrome);
+    face_->show_skin(!fullSize_);
+    if (fullSize_) clearMask();
+    else setMask(skin_region(session_.layout));
+    values_[0]->setText(QString::fromStdString(window_size_text(session_.layout, fullSize_, viewSize)));
+    buttons_[id::kFullSize]->set_off(fullSize_);
+}
+
+void ViewerWindow::place(const WindowChrome& chrome) {
+    setFixedSize(chrome.width, chrome.height);
+    for (const ChromePlace& p : chrome.places) {
+        const auto it = places_.find(p.id);
+        if (it != places_.end()) it->second->setGeometry(p.rect.x, p.rect.y, p.rect.w, p.rect.h);
+    }
+    place_mini_map(chrome.rect(chrome_part::kMiniMap));
+    // The status block's rows share its height.
+    for (QWidget* block : {places_[id::kStatus], places_[chrome_part::kStatusValues]}) {
+        const auto rows = block->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        const int h = block->height() / static_cast<int>(std::max<qsizetype>(rows.size(), 1));
+        for (qsizetype k = 0; k < rows.size(); ++k) rows[k]->setGeometry(0, static_cast<int>(k) * h, block->width(), h);
+    }
+    // The texts lie on the title strip.
+    panorama_->raise();
+    tour_->raise();
+}
+
+void ViewerWindow::set_full_size(bool full) {
+    if (full == fullSize_ || screen_ != ScreenMode::Window) return;
+    if (full) skinPlace_ = pos();
+    fullSize_ = full;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->size() : QSize(1024, 768);
+    const ViewSize size = view_size(full ? 2 : 1, session_.layout, desktop.width(), desktop.height());
+    set_view_size(session_.view.buffers, size.width, size.height);
+    // The previous frame has the old size: no cross-fade across the change.
+    session_.view.fade.active = false;
+    controller_.set_view_size(size.width, size.height);
+    apply_chrome();
+    if (full && screen) move(screen->availableGeometry().topLeft());
+    else if (skinPlace_) move(*skinPlace_);
+    keep_on_screen();
+    view_->request_frame();
+}
+
+// A window that opens partly off its screen cannot be dragged back by a
+// caption it does not have: it is kept wholly inside the screen's
+// available area.
+void ViewerWindow::keep_on_screen() {
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect a = screen->availableGeometry();
+    const WindowPlace at = tour::player::keep_on_screen(x(), y(), width(), height(), {a.x(), a.y(), a.width(), a.height()});
+    move(at.x, at.y);
+}
+
+// Dragging a spot that no control takes moves the window: by the window
+// system when it offers that, otherwise by following the pointer.
+void ViewerWindow::mousePressEvent(QMouseEvent* event) {
+    if (screen_ != ScreenMode::Window || event->button() != Qt::LeftButton) return QMainWindow::mousePressEvent(event);
+    event->accept();
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    dragFrom_ = event->globalPosition().toPoint() - pos();
+}
+
+void ViewerWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragFrom_ || !(event->buttons() & Qt::LeftButton)) return QMainWindow::mouseMoveEvent(event);
+    move(event->globalPosition().toPoint() - *dragFrom_);
+    event->accept();
+}
+
+void ViewerWindow::mouseReleaseEvent(QMouseEvent* event) {
+    dragFrom_.reset();
+    QMainWindow::mouseReleaseEvent(event);
+}
+
+void ViewerWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A screen saver shows the view alone, filling the window.
+    if (screen_ != ScreenMode::Window) view_->setGeometry(face_->rect());
 }
 
 MapPosition ViewerWindow::current_map_point() const {
@@ -184,29 +404,26 @@ void ViewerWindow::open_map() {
     window.exec();
 }
 
-void ViewerWindow::add_sound_controls(QBoxLayout* bar) {
-    soundButton_ = new QPushButton("Sound ON/OFF", this);
-    soundButton_->setObjectName("sound441");
-    soundButton_->setFocusPolicy(Qt::NoFocus);
-    soundButton_->setCheckable(true);
-    soundButton_->setChecked(true);
-    soundButton_->setEnabled(false);
-    connect(soundButton_, &QPushButton::clicked, this, &ViewerWindow::toggle_sound);
-    bar->addWidget(soundButton_);
-    // Position 1, the loudest, at the top.
-    volume_ = new QSlider(Qt::Vertical, this);
-    volume_->setObjectName("volume3582");
+// The sound button (441) and the volume slider (3582) wait for the sound.
+void ViewerWindow::add_sound_controls() {
+    buttons_[id::kSound]->setEnabled(false);
+    volume_ = new QSlider(face_);
+    volume_->setObjectName(QString("control%1").arg(id::kVolume));
+    volume_->setToolTip(QString::fromStdString(control_tooltip(id::kVolume)));
     volume_->setFocusPolicy(Qt::NoFocus);
     volume_->setRange(kSliderTop, kSliderBottom);
+    // Position 1, the loudest, at the top of an upright slider and at the
+    // right end of a lying one.
     volume_->setInvertedAppearance(true);
     volume_->setInvertedControls(true);
     volume_->setPageStep(1);
-    volume_->setFixedHeight(48);
     volume_->setEnabled(false);
     connect(volume_, &QSlider::valueChanged, this, [this](int position) {
         if (sound_) sound_->slider_moved(position);
     });
-    bar->addWidget(volume_);
+    places_[id::kVolume] = volume_;
+    const ChromeRect r = skin_chrome(session_.layout).rect(id::kVolume);
+    volume_->setOrientation(r.w >= r.h ? Qt::Horizontal : Qt::Vertical);
 }
 
 void ViewerWindow::enable_sound(platform::MediaControl& media, const std::filesystem::path& tourFolder) {
@@ -229,7 +446,7 @@ void ViewerWindow::enable_sound(platform::MediaControl& media, const std::filesy
         [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); },
         [] { QCoreApplication::processEvents(); },
         [this](int ms, std::function<void()> action) { QTimer::singleShot(ms, this, std::move(action)); });
-    soundButton_->setEnabled(true);
+    buttons_[id::kSound]->setEnabled(true);
     volume_->setEnabled(true);
     const QSignalBlocker block(volume_);
     volume_->setValue(std::clamp(sound_->slider_position(), kSliderTop, kSliderBottom));
@@ -238,20 +455,14 @@ void ViewerWindow::enable_sound(platform::MediaControl& media, const std::filesy
 void ViewerWindow::set_screen_mode(ScreenMode mode) {
     screen_ = mode;
     if (mode == ScreenMode::Window) return;
-    // The view alone, filling the window.
-    for (QWidget* w : {static_cast<QWidget*>(list_), static_cast<QWidget*>(soundButton_),
-                       static_cast<QWidget*>(volume_), static_cast<QWidget*>(mode_), static_cast<QWidget*>(panorama_),
-                       static_cast<QWidget*>(tour_), static_cast<QWidget*>(zoom_), static_cast<QWidget*>(quality_),
-                       static_cast<QWidget*>(miniMap_)})
-        w->hide();
-    for (QPushButton* b : centralWidget()->findChildren<QPushButton*>()) b->hide();
-    centralWidget()->layout()->setContentsMargins(0, 0, 0, 0);
-    centralWidget()->layout()->setSpacing(0);
-    view_->setMinimumSize(1, 1);
-    view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    static_cast<QBoxLayout*>(centralWidget()->layout())->setStretchFactor(view_, 1);
-    centralWidget()->layout()->setAlignment(view_, Qt::Alignment());
+    // The view alone, filling a window of any size.
+    for (QWidget* w : face_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != view_) w->hide();
+    clearMask();
+    face_->show_skin(false);
+    setMinimumSize(1, 1);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view_->setGeometry(face_->rect());
     if (mode == ScreenMode::Saver) {
         view_->setMouseTracking(true);
         setMouseTracking(true);
@@ -292,7 +503,7 @@ bool ViewerWindow::saver_input(QEvent* event) {
 void ViewerWindow::toggle_sound() {
     if (!sound_) return;
     const bool muted = sound_->toggle();
-    soundButton_->setChecked(!muted);
+    buttons_[id::kSound]->set_off(muted);
     if (video_) {
         if (muted) videoVolume_ = video_->volume();
         video_->set_volume(muted ? 0 : videoVolume_);
@@ -306,6 +517,17 @@ void ViewerWindow::watch() {
 }
 
 void ViewerWindow::show_for_mode(bool embedded) {
+    if (screen_ == ScreenMode::Window) {
+        // Centred on the screen unless placed.
+        if (QScreen* screen = QGuiApplication::primaryScreen(); screen && !testAttribute(Qt::WA_Moved)) {
+            QRect frame = rect();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        keep_on_screen();
+        show();
+        return;
+    }
     if (screen_ != ScreenMode::Saver || embedded) {
         show();
         return;
@@ -370,7 +592,7 @@ void ViewerWindow::start(const std::string& statusText) {
     panorama_changed(statusText);
     controller_.start();
     const ViewState& v = session_.view.view;
-    zoom_->setText(QString::fromStdString(zoom_text(v.hfov, v.hfovMax)));
+    values_[3]->setText(QString::fromStdString(zoom_text(v.hfov, v.hfovMax)));
     update_status();
     stepTimer_.start(20);
     mainTimer_.start(200);
@@ -401,19 +623,59 @@ void ViewerWindow::add_keys() {
     connect(help, &QShortcut::activated, this, [this] {
         controller_.command(command_id::kHelp);
         view_->sync();
-        show_help();
+        open_help();
     });
 }
 
-void ViewerWindow::show_help() {
-    const StepPause pause(stepTimer_);
-    QMessageBox::information(
-        this, "Navigation",
-        "Drag with the left mouse button to look around; the view turns faster the further\n"
-        "you drag, and drifts on for a moment when you let go.\n\n"
-        "Arrow keys: turn    Home / End or the wheel: zoom in / out (again to stop)\n"
-        "Space: stop    Page Up / Page Down: next / previous panorama\n"
-        "F2: automatic tour    Right click on an arrow: go there");
+// Shows `window` once at a time: a window still open comes to the front.
+// Each is owned by the main window and deletes itself when closed.
+static void show_once(QPointer<QWidget>& slot, const std::function<QWidget*()>& make) {
+    if (!slot) {
+        slot = make();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+void ViewerWindow::open_help() {
+    show_once(help_, [this] {
+        return new QMessageBox(
+            QMessageBox::Information, "Navigation help",
+            "Drag with the left mouse button to look around; the view turns faster the further\n"
+            "you drag, and drifts on for a moment when you let go.\n\n"
+            "Arrow keys: turn    Home / End or the wheel: zoom in / out (again to stop)\n"
+            "Space: stop    Page Up / Page Down: next / previous panorama\n"
+            "F2: automatic tour    Right click on an arrow: go there\n\n"
+            "The buttons of the window say what they do when the pointer rests on them.",
+            QMessageBox::Close, this, Qt::Dialog);
+    });
+}
+
+void ViewerWindow::open_about() {
+    show_once(about_, [this] {
+        return new QMessageBox(QMessageBox::NoIcon, "About", "Virtual tour player\nVer 8.00", QMessageBox::Close, this,
+                               Qt::Dialog);
+    });
+}
+
+// The tour's title information: the first text, then the company, the
+// author, the web page, the e-mail address and the requisitions.
+void ViewerWindow::open_author() {
+    show_once(author_, [this] {
+        static constexpr std::size_t kWidths[] = {200, 100, 100, 100, 100, 200};
+        static constexpr const char* kLabels[] = {"", " Company", " Author", " web page", " email", " Requisitions"};
+        const std::string& info = session_.tour.titleInfo;
+        QStringList lines;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < 6 && at < info.size(); at += kWidths[k], ++k) {
+            const std::string text = package::trimmed_text(std::string_view(info).substr(at, kWidths[k]));
+            lines << (k == 0 ? QString::fromStdString(text) : QString(kLabels[k]) + ": " + QString::fromStdString(text));
+        }
+        return new QMessageBox(QMessageBox::NoIcon, "Virtual Reality", lines.join('\n'), QMessageBox::Close, this,
+                               Qt::Dialog);
+    });
 }
 
 void ViewerWindow::step() {
@@ -426,16 +688,17 @@ void ViewerWindow::step() {
 
 void ViewerWindow::update_status() {
     const QString mode = QString::fromStdString(controller_.mode_text());
-    mode_->setText(mode);
+    values_[2]->setText(mode);
     tour_->setText("Tour: " + mode);
-    quality_->setText(QString::fromStdString(quality_status_text(session_.view.view.quality)));
+    values_[1]->setText(QString::fromStdString(quality_status_text(session_.view.view.quality)));
 }
 
 void ViewerWindow::panorama_changed(const std::string& statusText) {
     controller_.panorama_loaded(session_.panorama.number, panorama_content(session_));
 
     const QSignalBlocker block(list_);
-    list_->setCurrentIndex(session_.panorama.number - 1);
+    list_->setCurrentRow(session_.panorama.number - 1);
+    info_->setPlainText(QString::fromStdString(package::trimmed_text(session_.panorama.text)));
     panorama_->setText(QString::fromStdString(statusText));
     miniMap_->set_point(current_map_point());
     view_->request_frame();

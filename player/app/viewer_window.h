@@ -1,29 +1,41 @@
-// The player's main window "Virtual Tour": the panorama view, the
-// panorama list (439), the status texts (452, 1802, 1803), the zoom and
-// quality labels, the sound toggle (441) and the background volume slider
-// (3582). It carries out what the controller asks of the program (loading
+// The player's main window "Virtual Tour": a caption-less window shaped
+// like its skin (a rounded rectangle or an ellipse) with the skin picture
+// as its face. On it sit the panorama view, the picture buttons of every
+// command, the panorama list (439) under its caption, the info box (430),
+// the status block (428 and its values), the two status texts of the
+// title strip (1802, 1803), the mini map and the background volume slider
+// (3582), each where the skin's layout table puts it. Dragging any free
+// spot moves the window; "Full size/Restore" (445) trades the skin for a
+// screen-filling window with a larger view and back.
+//
+// It carries out what the controller asks of the program (loading
 // panoramas, the chooser of ways, the panorama's movie) and runs the
 // view's 20 ms step timer and its own 200 ms timer, which also watches the
 // background music. As a screen saver it shows the view alone, full
 // screen or inside another program's window.
 #pragma once
-#include <QBoxLayout>
-#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
-#include <QPushButton>
+#include <QPointer>
 #include <QSlider>
+#include <QTextEdit>
 #include <QTimer>
+#include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "player/app/mini_map_panel.h"
 #include "player/app/panorama_widget.h"
+#include "player/app/picture_button.h"
 #include "player/app/pointer_shapes.h"
-#include "player/behaviour/tour_controller.h"
-#include "player/session/tour_session.h"
 #include "player/behaviour/saver_switch.h"
+#include "player/behaviour/tour_controller.h"
 #include "player/behaviour/tour_sound.h"
+#include "player/behaviour/window_chrome.h"
+#include "player/session/tour_session.h"
 
 namespace tour::platform {
 class VideoWidget;
@@ -35,6 +47,8 @@ namespace tour::player {
 // a key, a button or the sixth mouse move) or as a screen-saver preview
 // (silent, deaf to the mouse).
 enum class ScreenMode { Window, Saver, Preview };
+
+class SkinFace;
 
 class ViewerWindow : public QMainWindow, public TourHost {
     Q_OBJECT
@@ -49,8 +63,10 @@ public:
     // Hands the panorama loaded before the window existed to the
     // controller, shows the window and starts the timers and the tour.
     void start(const std::string& statusText);
-    // Shows the window as its mode wants: a screen saver on top of
-    // everything, covering the screen (unless `embedded` in another window).
+    // Shows the window as its mode wants: a window centred on its screen
+    // unless placed, and kept wholly on that screen; a screen saver on top
+    // of everything, covering the screen (unless `embedded` in another
+    // window).
     void show_for_mode(bool embedded = false);
     // After the window has closed: the sound fades out and stops.
     void finish();
@@ -63,11 +79,22 @@ public:
     TourController& controller() { return controller_; }
     PanoramaWidget& view() { return *view_; }
     MiniMapPanel& mini_map() { return *miniMap_; }
+    // The picture button of control `id`, or nullptr.
+    PictureButton* button(int id) const;
 
     // "Tour Map" (449) and a click on the mini map: the map window, modal.
     // Nothing without a map; a map that does not decode says so in the
     // status line.
     void open_map();
+    // "Help" (451) and F1, "About" (437), "Author of the virtual tour" (454).
+    void open_help();
+    void open_about();
+    void open_author();
+
+    // "Full size/Restore" (445): the view as large as the screen allows in
+    // a window covering the screen, or back to the skin.
+    void set_full_size(bool full);
+    bool full_size() const { return fullSize_; }
 
     // TourHost
     void go_to_panorama(int p, int yaw) override;
@@ -80,18 +107,31 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void add_buttons();
+    void add_list_and_info();
+    void add_status();
+    void add_title_strip();
+    void add_map_controls();
+    void add_sound_controls();
+    QLabel* add_picture(int id);
+    QLabel* add_text(const QString& objectName, int points, Qt::Alignment align);
+    void button_clicked(int id);
+    void apply_chrome();
+    void place(const WindowChrome& chrome);
+    void place_mini_map(ChromeRect rect);
+    void keep_on_screen();
     void step();
     void panorama_changed(const std::string& statusText);
     void update_status();
     void add_keys();
-    void show_help();
-    void add_map_controls(QBoxLayout* bar);
-    void place_mini_map(QBoxLayout* bar);
     MapPosition current_map_point() const;
     float map_heading_now() const;
-    void add_sound_controls(QBoxLayout* bar);
     void toggle_sound();
     void watch();
     bool saver_input(QEvent* event);
@@ -99,28 +139,33 @@ private:
     TourSession& session_;
     PointerShapes pointers_;
     TourController controller_;
+    SkinFace* face_;
     PanoramaWidget* view_;
-    QComboBox* list_;
-    QLabel* mode_;       // 452
-    QLabel* panorama_;   // 1802
-    QLabel* tour_;       // 1803
-    QLabel* zoom_;
-    QLabel* quality_;
-    QPushButton* mapButton_;  // 449
-    MiniMapPanel* miniMap_;
+    std::map<int, QWidget*> places_;  // the widget of each place of the layout table
+    std::map<int, PictureButton*> buttons_;
+    QListWidget* list_ = nullptr;      // 439
+    QTextEdit* info_ = nullptr;        // 430
+    QLabel* panorama_ = nullptr;       // 1802
+    QLabel* tour_ = nullptr;           // 1803
+    std::array<QLabel*, 4> values_{};  // window size, quality, tour mode (452), zoom
+    MiniMapPanel* miniMap_ = nullptr;
     QTimer stepTimer_;   // 425, every 20 ms
     QTimer mainTimer_;   // 1, every 200 ms
     std::pair<int, int> lastLoad_{1, 0};
 
+    bool fullSize_ = false;
+    std::optional<QPoint> skinPlace_;  // where the skin's window was before full size
+    std::optional<QPoint> dragFrom_;   // the pointer's offset while dragging by hand
+
     platform::MediaControl* media_ = nullptr;
     std::unique_ptr<TourSound> sound_;
-    QPushButton* soundButton_ = nullptr;  // 441
-    QSlider* volume_ = nullptr;           // 3582
+    QSlider* volume_ = nullptr;        // 3582
     platform::VideoWidget* video_ = nullptr;
     int videoVolume_ = 100;
     std::filesystem::path tourFolder_;
     ScreenMode screen_ = ScreenMode::Window;
     SaverMouse saverMouse_;
+    QPointer<QWidget> help_, about_, author_;
 };
 
 }  // namespace tour::player

@@ -72,8 +72,8 @@ void place_window_buttons(ChromeRect p, std::vector<ChromePlace>& out) {
 
 void place_list(ChromeRect p, std::vector<ChromePlace>& out) {
     out.push_back({id::kListLabel, {p.x + 8, p.y + 5, p.w - 16, 16}});
-    out.push_back({id::kLine, {p.x + 8, p.y + 23, p.w - 16, 4}});
-    out.push_back({id::kList, {p.x + 8, p.y + 31, p.w - 16, p.h - 37}});
+    out.push_back({id::kLine, {p.x + 8, p.y + 23, p.w - 16, 7}});
+    out.push_back({id::kList, {p.x + 8, p.y + 33, p.w - 16, p.h - 39}});
 }
 
 void place_info(ChromeRect p, std::vector<ChromePlace>& out) {

@@ -158,12 +158,12 @@ TEST(PlayerMedia, SoundsPlayAndTheMovieInterruptsThemUntilItEnds) {
         EXPECT_EQ(wait_for_status(media, "WAVE", "playing"), "playing");  // the panorama's sound, after it
 
         // The toggle pauses both; the slider sets the track's volume.
-        w->findChild<QPushButton*>("sound441")->click();
+        w->findChild<QAbstractButton*>("control441")->click();
         EXPECT_TRUE(w->sound()->muted());
         EXPECT_EQ(status(media, "MP3"), "paused");
-        w->findChild<QPushButton*>("sound441")->click();
+        w->findChild<QAbstractButton*>("control441")->click();
         EXPECT_EQ(status(media, "MP3"), "playing");
-        w->findChild<QSlider*>("volume3582")->setValue(5);
+        w->findChild<QSlider*>("control3582")->setValue(5);
         EXPECT_EQ(w->sound()->background_volume(), 200);
         w->close();
         w->finish();
@@ -222,7 +222,7 @@ TEST(PlayerMedia, TheSaverCoversTheScreenAndEndsOnAKeyOrTheSixthMove) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         QTest::qWait(200);
         EXPECT_EQ(w->geometry(), QGuiApplication::primaryScreen()->geometry());
-        EXPECT_FALSE(w->findChild<QWidget*>("panoramaList")->isVisible());
+        EXPECT_FALSE(w->findChild<QWidget*>("control439")->isVisible());
         if (byKey) {
             QTest::keyClick(w->windowHandle(), Qt::Key_A);
         } else {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTimer>
 #include <QTest>
 #include <filesystem>
@@ -104,9 +105,16 @@ TEST(TourMap, MiniMapMarkerAndMapWindowGoToAPanorama) {
 
     // Yaw 0 looks north, up the plan: the wedge lies above the marker.
     ASSERT_EQ(player.session.view.view.yaw, 0.0f);
-    const QImage plain = map_image(player.session.map)
-                             .scaled(mini.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(miniShot.format());
+    // The map as the panel letterboxes it, without marker and wedge (the
+    // bands as the panel shows them).
+    const MapRect box = letterbox(map, {mini.width(), mini.height()}).picture;
+    QImage plain = miniShot.copy();
+    {
+        QPainter painter(&plain);
+        painter.drawImage(QRect(box.x, box.y, box.width, box.height),
+                          map_image(player.session.map).scaled(box.width, box.height, Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation));
+    }
     const auto [above, below] = changed_above_and_below(miniShot, plain, QPoint(at->x + 3, at->y + 3), 45);
     EXPECT_GT(above, 400) << "the wedge";
     EXPECT_LT(below, 20);
@@ -141,7 +149,7 @@ TEST(TourMap, MiniMapMarkerAndMapWindowGoToAPanorama) {
     EXPECT_TRUE(looked);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(player.session.panorama.number, 3);
-    EXPECT_EQ(w.findChild<QComboBox*>("panoramaList")->currentIndex(), 2);
+    EXPECT_EQ(w.findChild<QListWidget*>("control439")->currentRow(), 2);
     EXPECT_EQ(w.findChild<QLabel*>("status1802")->text(), "  Panorama: courtyard");
     const auto moved = mini_map_marker(map, {mini.width(), mini.height()}, player.point(3));
     ASSERT_TRUE(moved.has_value());
@@ -163,7 +171,7 @@ TEST(TourMap, AMapThatDoesNotDecodeIsReportedInTheStatusLine) {
     ViewerWindow& w = *player.window;
     EXPECT_EQ(player.session.map.outcome, MapOutcome::Unreadable);
     EXPECT_FALSE(w.mini_map().isVisible());
-    QTest::mouseClick(w.findChild<QPushButton*>("map449"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QAbstractButton*>("control449"), Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(w.findChild<QLabel*>("status1802")->text(), "The tour map cannot be shown");
 }

@@ -314,17 +314,21 @@ TEST(ViewerWindow, SampleTourDragKeysAndAHotSpotToItsArrivalYaw) {
     ASSERT_GT(target.target, 0);
     const auto [col, row] = w.controller().hover_point(0);
     const auto spot = [&] { return project_to_view(session.view.view, w.controller().geometry(), col, row); };
+    // The sample's skin (Skin09) has the large layout: a 620 x 490 view.
+    const int viewW = session.view.buffers.current.width, viewH = session.view.buffers.current.height;
+    EXPECT_EQ(viewW, 620);
+    EXPECT_EQ(viewH, 490);
     QTest::mousePress(&w.view(), Qt::LeftButton, {}, QPoint(200, 150));
     QTest::mouseMove(&w.view(), QPoint(240, 150));
-    for (int k = 0; k < 500 && !(spot().x > 150 && spot().x < 350); ++k) QTest::qWait(20);
+    for (int k = 0; k < 500 && !(spot().x > viewW * 3 / 10 && spot().x < viewW * 7 / 10); ++k) QTest::qWait(20);
     QTest::mouseRelease(&w.view(), Qt::LeftButton, {}, QPoint(240, 150));
     // The view coasts to a stop.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session.view.view.moving; }, kPatience));
     const ViewPoint v = spot();
     ASSERT_GT(v.x, 20);
-    ASSERT_LT(v.x, 475);
+    ASSERT_LT(v.x, viewW - 20);
     ASSERT_GT(v.y, 20);
-    ASSERT_LT(v.y, 355);
+    ASSERT_LT(v.y, viewH - 20);
     QTest::mouseMove(&w.view(), QPoint(v.x, v.y));
     wait_for([&] { return w.controller().hover() == kHoverHotSpot; });
     keep(w.view().grab().toImage(), "sample-4-hot-spot.png");
