@@ -3,28 +3,32 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
 #include <QWindow>
 #include <chrono>
-#include <functional>
 #include <random>
 
 #include "package/fixed_text.h"
+#include "player/app/about_window.h"
+#include "player/app/author_window.h"
 #include "player/app/button_pictures.h"
+#include "player/app/help_window.h"
 #include "player/app/map_painting.h"
+#include "player/app/owned_windows.h"
+#include "player/app/player_fonts.h"
 #include "player/app/map_window.h"
 #include "player/app/object_windows.h"
 #include "player/app/skin_face.h"
 #include "player/behaviour/direction_mark.h"
 #include "player/behaviour/player_controls.h"
 #include "player/behaviour/tour_folder.h"
+#include "player/behaviour/window_placement.h"
+#include "player/session/info_windows.h"
 #include "player/session/tour_content.h"
 #include "platform/video/video_widget.h"
 
@@ -60,14 +64,8 @@ double random_unit() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
-// The window's texts: the desktop's sans-serif font, bold, small.
-QFont chrome_font(int points) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPointSize(points);
-    return font;
-}
+// The window's texts: the player's bold sans-serif font, small.
+QFont chrome_font(int points) { return player_font(points, FontFamily::SansSerif); }
 
 QString text_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -172,6 +170,7 @@ void ViewerWindow::add_buttons() {
         places_[control.id] = b;
     }
     buttons_[id::kArrows]->set_off(!controller_.hot_spots_shown());
+    if (!about_offered(session_.package.options())) buttons_[id::kAbout]->hide();
 }
 
 PictureButton* ViewerWindow::button(int control) const {
@@ -338,7 +337,8 @@ void ViewerWindow::keep_on_screen() {
     if (!screen) screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect a = screen->availableGeometry();
-    const WindowPlace at = tour::player::keep_on_screen(x(), y(), width(), height(), {a.x(), a.y(), a.width(), a.height()});
+    const ScreenRect at =
+        tour::player::keep_on_screen({x(), y(), width(), height()}, {a.x(), a.y(), a.width(), a.height()});
     move(at.x, at.y);
 }
 
@@ -597,6 +597,11 @@ void ViewerWindow::start(const std::string& statusText) {
     stepTimer_.start(20);
     mainTimer_.start(200);
     if (sound_) sound_->panorama_shown(session_.panorama.sound);
+    // A tour with a title introduces its author once, when the window and
+    // its first panorama show; the window opens on this thread, as every
+    // window must. A screen saver shows the panorama alone.
+    if (screen_ == ScreenMode::Window && author_window_due(session_.package.options().WTT))
+        QTimer::singleShot(0, this, &ViewerWindow::open_author);
 }
 
 void ViewerWindow::add_keys() {
@@ -627,55 +632,23 @@ void ViewerWindow::add_keys() {
     });
 }
 
-// Shows `window` once at a time: a window still open comes to the front.
-// Each is owned by the main window and deletes itself when closed.
-static void show_once(QPointer<QWidget>& slot, const std::function<QWidget*()>& make) {
-    if (!slot) {
-        slot = make();
-        slot->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
-}
-
+// The player's own windows: each made once, shown over the player's
+// window and wholly on its screen, in front.
 void ViewerWindow::open_help() {
-    show_once(help_, [this] {
-        return new QMessageBox(
-            QMessageBox::Information, "Navigation help",
-            "Drag with the left mouse button to look around; the view turns faster the further\n"
-            "you drag, and drifts on for a moment when you let go.\n\n"
-            "Arrow keys: turn    Home / End or the wheel: zoom in / out (again to stop)\n"
-            "Space: stop    Page Up / Page Down: next / previous panorama\n"
-            "F2: automatic tour    Right click on an arrow: go there\n\n"
-            "The buttons of the window say what they do when the pointer rests on them.",
-            QMessageBox::Close, this, Qt::Dialog);
-    });
+    if (!help_) help_ = new HelpWindow(this);
+    show_on_owner_screen(*help_);
 }
 
+// Not offered when the tour disables it: its button is hidden too.
 void ViewerWindow::open_about() {
-    show_once(about_, [this] {
-        return new QMessageBox(QMessageBox::NoIcon, "About", "Virtual tour player\nVer 8.00", QMessageBox::Close, this,
-                               Qt::Dialog);
-    });
+    if (!about_offered(session_.package.options())) return;
+    if (!about_) about_ = new AboutWindow(this);
+    show_on_owner_screen(*about_);
 }
 
-// The tour's title information: the first text, then the company, the
-// author, the web page, the e-mail address and the requisitions.
 void ViewerWindow::open_author() {
-    show_once(author_, [this] {
-        static constexpr std::size_t kWidths[] = {200, 100, 100, 100, 100, 200};
-        static constexpr const char* kLabels[] = {"", " Company", " Author", " web page", " email", " Requisitions"};
-        const std::string& info = session_.tour.titleInfo;
-        QStringList lines;
-        std::size_t at = 0;
-        for (std::size_t k = 0; k < 6 && at < info.size(); at += kWidths[k], ++k) {
-            const std::string text = package::trimmed_text(std::string_view(info).substr(at, kWidths[k]));
-            lines << (k == 0 ? QString::fromStdString(text) : QString(kLabels[k]) + ": " + QString::fromStdString(text));
-        }
-        return new QMessageBox(QMessageBox::NoIcon, "Virtual Reality", lines.join('\n'), QMessageBox::Close, this,
-                               Qt::Dialog);
-    });
+    if (!author_) author_ = new AuthorWindow(title_info_texts(session_.package.options().WTT), this);
+    show_on_owner_screen(*author_);
 }
 
 void ViewerWindow::step() {

@@ -86,7 +86,9 @@ public:
     // Nothing without a map; a map that does not decode says so in the
     // status line.
     void open_map();
-    // "Help" (451) and F1, "About" (437), "Author of the virtual tour" (454).
+    // "Help" (451) and F1: the help window; "About" (437, not offered when
+    // the tour disables it): the about window; "Author of the virtual tour"
+    // (454): the author window. Each is shown once at a time, in front.
     void open_help();
     void open_about();
     void open_author();

@@ -57,8 +57,8 @@ void place_title(ChromeRect t, std::vector<ChromePlace>& out) {
     const int name = strip.w * 62 / 100;
     out.push_back({id::kVideo, {t.x + 4, t.y + 2, side, side}});
     out.push_back({id::kTitle, strip});
-    out.push_back({chrome_part::kPanoramaStatus, {strip.x + 4, strip.y, name - 4, strip.h}});
-    out.push_back({chrome_part::kTourStatus, {strip.x + name, strip.y, strip.w - name - 4, strip.h}});
+    out.push_back({chrome_part::kPanoramaStatus, {strip.x + 10, strip.y, name - 10, strip.h}});
+    out.push_back({chrome_part::kTourStatus, {strip.x + name, strip.y, strip.w - name - 8, strip.h}});
 }
 
 // Help and author at the left end, minimise, full size and exit at the right.
@@ -169,13 +169,6 @@ std::string window_size_text(int layout, bool fullSize, ViewSize view) {
     char text[32];
     std::snprintf(text, sizeof text, " %dx%d", view.width, view.height);
     return text;
-}
-
-WindowPlace keep_on_screen(int x, int y, int width, int height, ChromeRect area) {
-    const auto keep = [](int at, int size, int start, int room) {
-        return std::max(start, std::min(at, start + room - size));
-    };
-    return {keep(x, width, area.x, area.w), keep(y, height, area.y, area.h)};
 }
 
 }  // namespace tour::player

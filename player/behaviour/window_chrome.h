@@ -56,14 +56,4 @@ inline constexpr std::array<std::string_view, 4> kStatusLines = {"  Window:", " 
 // own texts); in full size the view's size, as " 1024x768".
 std::string window_size_text(int layout, bool fullSize, ViewSize view);
 
-struct WindowPlace {
-    int x = 0, y = 0;
-    friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
-};
-
-// Where a window of `width` x `height` wanted at (x, y) stays wholly inside
-// `area` (a screen's available part); a window larger than the area keeps
-// its top left corner in it, so that its controls can be reached.
-WindowPlace keep_on_screen(int x, int y, int width, int height, ChromeRect area);
-
 }  // namespace tour::player

@@ -17,6 +17,9 @@
 #include <sstream>
 
 #include "platform/media/recording_media.h"
+#include "player/app/about_window.h"
+#include "player/app/author_window.h"
+#include "player/app/help_window.h"
 #include "player/app/map_window.h"
 #include "player/app/skin_face.h"
 #include "player/app/tests/sample_program.h"
@@ -94,11 +97,15 @@ struct Player {
         window->enable_sound(media, program.parent_path());
         window->start(prep.status);
     }
+    // Shows the window at `at` and closes the author window the sample
+    // tour's title opens first.
     void show_at(QPoint at) {
         window->move(at);
         window->show_for_mode();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !session.view.fade.active; }, 10000));
+        const auto author = [&] { return window->findChild<AuthorWindow*>(); };
+        if (QTest::qWaitFor([&] { return author() && author()->isVisible(); }, 3000)) author()->close();
         QTest::qWait(200);
     }
 };
@@ -227,6 +234,25 @@ TEST(SkinnedWindow, DraggingAFreeSpotMovesTheWindow) {
     EXPECT_EQ(w.pos(), QPoint(160, 140));
 }
 
+// A tour compiled with the about window disabled offers no "About".
+TEST(SkinnedWindow, TheAboutButtonIsHiddenWhenTheTourDisablesIt) {
+    app();
+    program_in("Skin09");
+    const fs::path program = kSample / "NoAbout.EXE";
+    QProcess compile;
+    compile.start(QL_KTX, {"compile", QString::fromStdString((kSample / "sample.spi").string()),
+                           QString::fromStdString(program.string()), "--no-about"});
+    ASSERT_TRUE(compile.waitForFinished(120000) && compile.exitCode() == 0) << compile.readAllStandardError().toStdString();
+    Player player(program);
+    ViewerWindow& w = *player.window;
+    player.show_at({60, 60});
+    EXPECT_FALSE(control(w, id::kAbout)->isVisible());
+    EXPECT_TRUE(control(w, id::kHelp)->isVisible());
+    w.open_about();
+    QTest::qWait(100);
+    for (QWidget* child : w.findChildren<QWidget*>()) EXPECT_EQ(dynamic_cast<AboutWindow*>(child), nullptr);
+}
+
 TEST(SkinnedWindow, AWindowPlacedPartlyOffTheScreenIsKeptOnIt) {
     app();
     Player player(program_in("Skin09"));
@@ -255,15 +281,17 @@ TEST(SkinnedWindow, EveryButtonDoesItsCommand) {
     ASSERT_GE(count, 3);
     const auto click = [&](int button) { QTest::mouseClick(control(w, button), Qt::LeftButton); };
     const auto number = [&] { return player.session.panorama.number; };
-    // A window the button opens: a visible top-level window owned by the
-    // player's window, closed again.
-    const auto owned_window = [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != &w && top->isVisible() && top->parentWidget() == &w) {
-                top->close();
-                return true;
-            }
-        return false;
+    // The window a button opens, owned by the player's window, shown and
+    // closed again.
+    const auto opened = [&](auto* kind) {
+        return [&w, kind] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (dynamic_cast<decltype(kind)>(top) && top->isVisible() && top->parentWidget() == &w) {
+                    top->close();
+                    return true;
+                }
+            return false;
+        };
     };
     struct Case {
         int button;
@@ -293,9 +321,9 @@ TEST(SkinnedWindow, EveryButtonDoesItsCommand) {
         {id::kObjects, [&] { return ctl.objects_shown() && !w.button(id::kObjects)->off(); }},
         {id::kArrows, [&] { return ctl.hot_spots_shown() != player.session.package.options().FLS; }},
         {id::kArrows, [&] { return ctl.hot_spots_shown() == (player.session.package.options().FLS != 0); }},
-        {id::kHelp, owned_window},
-        {id::kAbout, owned_window},
-        {id::kAuthor, owned_window},
+        {id::kHelp, opened(static_cast<HelpWindow*>(nullptr))},
+        {id::kAbout, opened(static_cast<AboutWindow*>(nullptr))},
+        {id::kAuthor, opened(static_cast<AuthorWindow*>(nullptr))},
         {id::kMinimise, [&] { return (w.windowState() & Qt::WindowMinimized) != 0; }},
     };
     for (const Case& c : cases) {

@@ -129,20 +129,5 @@ TEST(WindowChrome, StatusTexts) {
     for (const Case& c : cases) EXPECT_EQ(window_size_text(c.layout, c.full, c.view), c.text) << c.layout;
 }
 
-TEST(WindowChrome, KeepsTheWindowOnTheScreen) {
-    const ChromeRect area{0, 30, 1024, 738};  // a panel at the top of a 1024 x 768 screen
-    struct Case { int x, y, w, h; WindowPlace want; };
-    const Case cases[] = {
-        {100, 100, 800, 526, {100, 100}},   // already inside
-        {600, 500, 800, 526, {224, 242}},   // off the right and the bottom
-        {-50, 0, 800, 526, {0, 30}},        // off the left and under the panel
-        {0, 0, 950, 650, {0, 30}},
-        {10, 10, 1200, 900, {0, 30}},       // larger than the screen: its top left corner stays on it
-    };
-    for (const Case& c : cases) EXPECT_EQ(keep_on_screen(c.x, c.y, c.w, c.h, area), c.want) << c.x << "," << c.y;
-    // A second screen to the right.
-    EXPECT_EQ(keep_on_screen(3000, 100, 800, 526, {1920, 0, 1280, 1024}), (WindowPlace{2400, 100}));
-}
-
 }  // namespace
 }  // namespace tour::player
