@@ -351,7 +351,7 @@ struct RunningTour {
     std::unique_ptr<ViewerWindow> window;
 };
 
-std::unique_ptr<RunningTour> start_tour(const fs::path& program) {
+std::unique_ptr<RunningTour> start_tour(const fs::path& program, ScreenMode mode = ScreenMode::Window) {
     auto tour = std::make_unique<RunningTour>();
     tour->session.decode = decode_panorama;
     const Preparation prep = prepare_tour(tour->session, program, {}, 1600, 1200);
@@ -360,6 +360,7 @@ std::unique_ptr<RunningTour> start_tour(const fs::path& program) {
     tour->window = std::make_unique<ViewerWindow>(
         tour->session, tour_settings(tour->session.package.options(), tour->session.tour.count, false), arrow_masks(),
         object_masks());
+    tour->window->set_screen_mode(mode);
     tour->window->start(prep.status);
     tour->window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(tour->window.get()));
@@ -413,6 +414,17 @@ TEST(TourWindow, NoAuthorWindowWithoutATitle) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tour->session.view.fade.active; }, 5000));
     QTest::qWait(500);
     EXPECT_TRUE(w.findChildren<AuthorWindow*>().empty());
+}
+
+// A screen saver shows the panorama alone, title or not.
+TEST(TourWindow, NoAuthorWindowOverAScreenSaver) {
+    app();
+    const auto tour = start_tour(write_tour(fs::path(TOUR_BINARY_DIR) / "player/info_windows_saver", "The Old Town"),
+                                 ScreenMode::Preview);
+    ASSERT_TRUE(tour);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tour->session.view.fade.active; }, 5000));
+    QTest::qWait(500);
+    EXPECT_TRUE(tour->window->findChildren<AuthorWindow*>().empty());
 }
 
 }  // namespace
