@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-#include "assets/assets.h"
+#include "player/app/button_pictures.h"
 #include "platform/display_text.h"
 #include "player/app/map_painting.h"
 #include "player/behaviour/direction_mark.h"
@@ -31,13 +31,6 @@ constexpr ButtonPlace kButtons[] = {
     {"uright", 412, {10, 10}}, {"up", 413, {25, 10}},   {"uleft", 411, {40, 10}}, {"left", 415, {10, 24}},
     {"stop", 419, {25, 24}},   {"right", 416, {40, 24}}, {"down", 414, {25, 38}},
 };
-
-QPixmap button_picture(const char* name) {
-    const auto bytes = assets::find(name);
-    QPixmap picture;
-    if (!bytes.empty()) picture.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "BMP");
-    return picture;
-}
 
 QString tooltip(const std::string& name) {
     return (QString::fromStdString(platform::display_text(name)).trimmed() + " ").left(kTooltipLength);

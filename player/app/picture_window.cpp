@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "assets/assets.h"
+#include "player/app/button_pictures.h"
 #include "imaging/decode_picture.h"
 #include "widgets/gradient_button.h"
 
@@ -36,13 +36,6 @@ constexpr PictureButton kPictureButtons[] = {
     {"right", PanelButton::Right},   {"up", PanelButton::Up},         {"down", PanelButton::Down},
     {"stop", PanelButton::Stop},     {"dright", PanelButton::Spare},
 };
-
-QIcon button_icon(const char* name) {
-    const auto bytes = assets::find(name);
-    QImage image;
-    if (bytes.empty() || !image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP")) return {};
-    return QIcon(QPixmap::fromImage(image));
-}
 
 }  // namespace
 
