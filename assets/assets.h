@@ -4,6 +4,9 @@
 //   SKINJ00..SKINJ16, OVL_J17..OVL_J33 skin pictures, JPEG, stored upside down
 //   arrow0..arrow20, object0..object14 hot-spot arrows and object markers
 //   map, tour, dleft, ... objprint_e   the player's buttons (artgen/buttons.h)
+//   wmin, wmax, wrestore, wexit        its window buttons (artgen/buttons.h)
+//   ttitle, LineM, video, mmap,        the pictures of its windows
+//   wtitle, patent                     (artgen/window_pictures.h)
 //   CURH, OBJECT, autor, MOVE, WAIT    pointers (cursor files)
 //   MICO                               the default icon, MOUSE the click sound
 //   ARROWG0..ARROWG20, OBJECTG0..14    the web export's arrows and object markers (GIF)

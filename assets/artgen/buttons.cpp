@@ -40,6 +40,13 @@ bool letter(const char* text, float x, float y) {
     return art::text_distance(text, (x - left) / s, (y - top) / s) < 0.75f;
 }
 
+// The outline of a window: a thin frame with a thick title bar on top.
+bool frame(float x, float y, float x0, float y0, float x1, float y1) {
+    if (x < x0 - 0.9f || x > x1 + 0.9f || y < y0 - 0.9f || y > y1 + 0.9f) return false;
+    const bool edge = x < x0 + 0.9f || x > x1 - 0.9f || y > y1 - 0.9f;
+    return edge || y < y0 + 2.6f;
+}
+
 bool magnifier(float x, float y, bool plus) {
     if (ring(x, y, 14, 14, 6.5f, 2.2f) || stroke(x, y, 19, 19, 24, 24, 3.2f)) return true;
     if (stroke(x, y, 11, 14, 17, 14, 1.8f)) return true;
@@ -113,6 +120,17 @@ Symbol symbol_of(const std::string& name) {
             const bool paper_out = x > 11 && x < 21 && y > 19 && y < 25 && !(x > 12.5f && x < 19.5f && y > 20 && y < 23.5f);
             return body || paper_in || paper_out;
         };
+    if (name == "wmin") return [](float x, float y) { return stroke(x, y, 10, 21, 22, 21, 3); };
+    if (name == "wmax") return [](float x, float y) { return frame(x, y, 9.5f, 9.5f, 22.5f, 22.5f); };
+    if (name == "wrestore")
+        return [](float x, float y) {
+            // The back window shows only where the front one leaves it.
+            const bool front = frame(x, y, 8.5f, 13.5f, 19.5f, 23.5f);
+            const bool behind = x > 8.5f && x < 19.5f && y > 13.5f && y < 23.5f;
+            return front || (!behind && frame(x, y, 13.5f, 8.5f, 24.5f, 18.5f));
+        };
+    if (name == "wexit")
+        return [](float x, float y) { return stroke(x, y, 11, 11, 21, 21, 3.4f) || stroke(x, y, 21, 11, 11, 21, 3.4f); };
     return [](float, float) { return false; };
 }
 
@@ -163,7 +181,7 @@ const std::vector<std::string>& button_names() {
     static const std::vector<std::string> names = {
         "map",   "tour",  "dleft", "dright", "uright", "uleft", "left",  "right", "up",    "down",
         "stop",  "fish1", "fish2", "fish3",  "about",  "os4",   "os5",   "sndon", "sndoff", "obj1",
-        "obj2",  "obj11", "obj22", "objexit_e", "objprint_e"};
+        "obj2",  "obj11", "obj22", "objexit_e", "objprint_e", "wmin", "wmax", "wrestore", "wexit"};
     return names;
 }
 

@@ -11,6 +11,8 @@
 //   obj1 / obj2    show / hide (an open or a struck-out eye);
 //   obj11 / obj22  the same, pressed
 //   objexit_e      close (X)         objprint_e  print
+//   wmin, wmax, wrestore, wexit      the window's minimise, full size,
+//                                    restore and exit buttons
 #pragma once
 #include <string>
 #include <vector>

@@ -23,6 +23,7 @@
 #include "assets/artgen/pointers.h"
 #include "assets/artgen/skins.h"
 #include "assets/artgen/web_pictures.h"
+#include "assets/artgen/window_pictures.h"
 #include "assets/resource_names.h"
 
 namespace {
@@ -76,6 +77,7 @@ void write_pointers_icon_and_sound(const std::string& dir) {
     for (const auto& p : tour::artgen::draw_pointers()) tour::art::write_file(dir + "/" + p.name + ".cur", p.bytes);
     tour::art::write_file(dir + "/MICO.ico", tour::artgen::draw_icon());
     for (const auto& b : tour::artgen::draw_buttons()) tour::art::write_file(dir + "/" + b.name + ".bmp", b.bytes);
+    for (const auto& p : tour::artgen::draw_window_pictures()) tour::art::write_file(dir + "/" + p.name + ".bmp", p.bytes);
     tour::art::write_file(dir + "/MOUSE.wav", tour::artgen::draw_click_sound());
     tour::art::write_file(dir + "/CONFIG.wav", tour::artgen::draw_config_sound());
     tour::art::write_file(dir + "/OK.wav", tour::artgen::draw_ok_sound());

@@ -208,7 +208,8 @@ TEST(Artwork, SkinPicturesAreStoredUpsideDown) {
 TEST(Artwork, ButtonsAreRoundKnobsWithTransparentCorners) {
     const char* names[] = {"map",   "tour",  "dleft", "dright", "uright", "uleft", "left",   "right",     "up",
                            "down",  "stop",  "fish1", "fish2",  "fish3",  "about", "os4",    "os5",       "sndon",
-                           "sndoff", "obj1", "obj2",  "obj11",  "obj22",  "objexit_e", "objprint_e"};
+                           "sndoff", "obj1", "obj2",  "obj11",  "obj22",  "objexit_e", "objprint_e",
+                           "wmin",  "wmax",  "wrestore", "wexit"};
     std::set<std::string> seen;
     for (const char* name : names) {
         const auto bmp = find(name);
@@ -227,6 +228,41 @@ TEST(Artwork, ButtonsAreRoundKnobsWithTransparentCorners) {
     const auto decoded = tour::imaging::decode_picture(find("stop"), {32, false});
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->width, 32);
+}
+
+// The pictures of the player's windows: 32-bit bitmaps of their sizes,
+// clear at the corners so that they sit on any face, solid in the middle.
+TEST(Artwork, WindowPicturesHaveTheirSizesAndClearCorners) {
+    struct Picture {
+        const char* name;
+        int width, height;
+    };
+    const Picture pictures[] = {{"ttitle", 495, 30}, {"LineM", 227, 7},   {"video", 32, 32},
+                                {"mmap", 32, 32},    {"wtitle", 200, 40}, {"patent", 64, 64}};
+    std::set<std::string> seen;
+    for (const Picture& p : pictures) {
+        const auto bmp = find(p.name);
+        ASSERT_FALSE(bmp.empty()) << p.name;
+        EXPECT_EQ(le16(bmp, 28), 32) << p.name;
+        const auto decoded = tour::imaging::decode_picture(bmp, {32, false});
+        ASSERT_TRUE(decoded.has_value()) << p.name;
+        EXPECT_EQ(decoded->width, p.width) << p.name;
+        EXPECT_EQ(decoded->height, p.height) << p.name;
+        const std::size_t pixels = le32(bmp, 10);
+        const auto alpha = [&](int x, int y) { return bmp[pixels + (std::size_t(p.height - 1 - y) * p.width + x) * 4 + 3]; };
+        EXPECT_EQ(alpha(0, 0), 0) << p.name;
+        EXPECT_EQ(alpha(p.width - 1, p.height - 1), 0) << p.name;
+        EXPECT_EQ(alpha(p.width / 2, p.height / 2), 255) << p.name;
+        EXPECT_TRUE(seen.insert(std::string(bmp.begin() + long(pixels), bmp.end())).second) << p.name << " repeats";
+    }
+    // The title plate is lit from above: its face is lighter near the top.
+    const auto plate = tour::imaging::decode_picture(find("ttitle"), {32, false});
+    ASSERT_TRUE(plate.has_value());
+    const auto brightness = [&](int x, int y) {
+        const std::uint8_t* px = plate->data() + plate->stride * std::size_t(y) + 4 * std::size_t(x);
+        return px[0] + px[1] + px[2];
+    };
+    EXPECT_GT(brightness(100, 6), brightness(100, 23) + 60);
 }
 
 TEST(Artwork, InterfaceSoundsAreShortDistinctWaves) {

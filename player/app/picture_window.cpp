@@ -130,11 +130,11 @@ void PictureWindow::add_buttons() {
         b->setGeometry(3, y, 52, 20);
         return b;
     };
-    connect(text_button("Exit", "objexit_e", 3), &QPushButton::clicked, this, &QDialog::accept);
+    connect(text_button(kObjectExitCaption, "objexit_e", 3), &QPushButton::clicked, this, &QDialog::accept);
     if (object_.printing)
-        connect(text_button("Print", "objprint_e", 24), &QPushButton::clicked, this, &PictureWindow::print);
+        connect(text_button(kObjectPrintCaption, "objprint_e", 24), &QPushButton::clicked, this, &PictureWindow::print);
     if (!object_.longText.isEmpty())
-        connect(text_button("Info", "objtext_e", 45), &QPushButton::clicked, this, &PictureWindow::show_info);
+        connect(text_button(kObjectInfoCaption, "objtext_e", 45), &QPushButton::clicked, this, &PictureWindow::show_info);
 
     int k = 0;
     for (const PictureButton& pb : kPictureButtons) {

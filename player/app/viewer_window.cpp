@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -15,12 +14,16 @@
 #include <chrono>
 #include <random>
 
+#include "player/app/author_window.h"
+#include "player/app/help_window.h"
 #include "player/app/map_painting.h"
+#include "player/app/owned_windows.h"
 #include "player/app/map_window.h"
 #include "player/behaviour/direction_mark.h"
 #include "platform/video/video_widget.h"
 #include "player/app/object_windows.h"
 #include "player/behaviour/tour_folder.h"
+#include "player/session/info_windows.h"
 #include "player/session/tour_content.h"
 
 namespace tour::player {
@@ -375,6 +378,11 @@ void ViewerWindow::start(const std::string& statusText) {
     stepTimer_.start(20);
     mainTimer_.start(200);
     if (sound_) sound_->panorama_shown(session_.panorama.sound);
+    // A tour with a title introduces its author once, when the window and
+    // its first panorama show; the window opens on this thread, as every
+    // window must. A screen saver shows the panorama alone.
+    if (screen_ == ScreenMode::Window && author_window_due(session_.package.options().WTT))
+        QTimer::singleShot(0, this, &ViewerWindow::open_author);
 }
 
 void ViewerWindow::add_keys() {
@@ -401,19 +409,18 @@ void ViewerWindow::add_keys() {
     connect(help, &QShortcut::activated, this, [this] {
         controller_.command(command_id::kHelp);
         view_->sync();
-        show_help();
+        open_help();
     });
 }
 
-void ViewerWindow::show_help() {
-    const StepPause pause(stepTimer_);
-    QMessageBox::information(
-        this, "Navigation",
-        "Drag with the left mouse button to look around; the view turns faster the further\n"
-        "you drag, and drifts on for a moment when you let go.\n\n"
-        "Arrow keys: turn    Home / End or the wheel: zoom in / out (again to stop)\n"
-        "Space: stop    Page Up / Page Down: next / previous panorama\n"
-        "F2: automatic tour    Right click on an arrow: go there");
+void ViewerWindow::open_help() {
+    if (!help_) help_ = new HelpWindow(this);
+    show_on_owner_screen(*help_);
+}
+
+void ViewerWindow::open_author() {
+    if (!author_) author_ = new AuthorWindow(title_info_texts(session_.package.options().WTT), this);
+    show_on_owner_screen(*author_);
 }
 
 void ViewerWindow::step() {

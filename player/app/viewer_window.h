@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -69,6 +70,11 @@ public:
     // status line.
     void open_map();
 
+    // "Help" (451) and F1: the help window; "Author of the virtual tour"
+    // (454): the author window. Each is shown once at a time, in front.
+    void open_help();
+    void open_author();
+
     // TourHost
     void go_to_panorama(int p, int yaw) override;
     void reload_panorama() override;
@@ -86,7 +92,6 @@ private:
     void panorama_changed(const std::string& statusText);
     void update_status();
     void add_keys();
-    void show_help();
     void add_map_controls(QBoxLayout* bar);
     void place_mini_map(QBoxLayout* bar);
     MapPosition current_map_point() const;
@@ -121,6 +126,8 @@ private:
     std::filesystem::path tourFolder_;
     ScreenMode screen_ = ScreenMode::Window;
     SaverMouse saverMouse_;
+    QPointer<QWidget> help_;
+    QPointer<QWidget> author_;
 };
 
 }  // namespace tour::player

@@ -12,6 +12,12 @@
 
 namespace tour::player {
 
+// The captions of the picture window's text buttons ("objexit_e",
+// "objprint_e", "objtext_e"); the help window names the first two.
+inline constexpr const char* kObjectExitCaption = "Exit";
+inline constexpr const char* kObjectPrintCaption = "Print";
+inline constexpr const char* kObjectInfoCaption = "Info";
+
 inline constexpr int kPanelTickMs = 22;
 inline constexpr double kZoomStep = 0.012;
 inline constexpr double kZoomMin = 1.0, kZoomMax = 3.6;

@@ -7,6 +7,7 @@
 
 #include "package/fixed_text.h"
 #include "platform/display_text.h"
+#include "player/session/info_windows.h"
 
 namespace tour::player {
 
@@ -44,11 +45,7 @@ ordered_json options_json(const package::TourOptions& o) {
                                {"FLS", o.FLS}, {"ROT", o.ROT}})
         j[name] = value;
     ordered_json wtt = ordered_json::array();
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < 6; ++i) {
-        wtt.push_back(text_of(std::span(o.WTT + at, package::kTitleInfoWidths[i])));
-        at += package::kTitleInfoWidths[i];
-    }
+    for (const std::string& field : title_info_texts(o.WTT)) wtt.push_back(field);
     j["WTT"] = std::move(wtt);
     j["TIT"] = text_of(o.TIT);
     j["N"] = o.panorama_count;

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "platform/video/video_widget.h"
+#include "player/app/author_window.h"
 #include "player/app/picture_window.h"
 #include "player/app/tests/sample_program.h"
 #include "player/app/tests/window_fixture.h"
@@ -105,6 +106,10 @@ TEST_F(SampleObjects, EachKindOpensFromItsMarker) {
     w.start(prep.status);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The sample tour has a title: its author window comes first, over the
+    // view, and the viewer closes it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.findChild<AuthorWindow*>() != nullptr; }, 5000));
+    w.findChild<AuthorWindow*>()->close();
     QTest::qWait(1000);
     ASSERT_EQ(session.panorama.number, 2);
 
