@@ -1,29 +1,27 @@
 #include "compiler/object_kinds.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
+
+#include "platform/file_kinds.h"
 
 namespace tour::compiler {
 
-namespace {
+using platform::ends_with_nocase;
 
-bool ends_with_nocase(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() &&
-           std::equal(suffix.begin(), suffix.end(), s.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
+namespace {
 
 bool is_blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
-// Object files that are copied into the tour's "OBJ" folder.
-bool is_media_object(std::string_view path) {
+// Object files that are copied into the tour's "OBJ" folder: the player
+// opens them there.
+bool is_copied_object(std::string_view path) {
     for (std::string_view ext : {".avi", ".swf", ".exe", ".mts", ".flv", ".f4v", ".wmv", ".mkv",
                                  ".mov", ".mp4", ".mpg"})
         if (ends_with_nocase(path, ext)) return true;
-    return false;
+    return platform::is_web_page_file(path);
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ ObjectFileKind object_file_kind(const project::TourObject& object) {
     if (is_blank(path) || is_blank(object.name)) return ObjectFileKind::kNone;
     if (project::is_web_link(path)) return ObjectFileKind::kWebLink;
     if (ends_with_nocase(path, ".jpg")) return ObjectFileKind::kPicture;
-    if (!is_media_object(path)) return ObjectFileKind::kOther;
+    if (!is_copied_object(path)) return ObjectFileKind::kOther;
     const bool tour_link = ends_with_nocase(path, ".exe") &&
                            (object.transitionTour > 0 || object.transitionPanorama > 0);
     return tour_link ? ObjectFileKind::kTourLink : ObjectFileKind::kCopied;

@@ -18,6 +18,7 @@
 #include "package/object_file.h"
 #include "package/package_writer.h"
 #include "package/panorama_file.h"
+#include "platform/tour_limits.h"
 #include "project/stored_path.h"
 
 namespace tour::compiler {
@@ -368,13 +369,13 @@ CompileOutcome compile_tour(const TourProject& project, const CompileSettings& s
 std::filesystem::path tour_output_name(const std::filesystem::path& chosen, int window_size) {
     const std::string name = chosen.string();
     if (ends_with_ci(name, ".exe")) return chosen;
-    if (window_size == package::window_mode::kScreenSaver)
+    if (window_size == platform::window_mode::kScreenSaver)
         return ends_with_ci(name, ".scr") ? chosen : fs::path(name + ".scr");
     return fs::path(name + ".exe");
 }
 
 std::filesystem::path default_tour_output(const std::filesystem::path& folder, int window_size) {
-    return folder / (window_size == package::window_mode::kScreenSaver ? "Compiled_tour.SCR" : "Compiled_tour.EXE");
+    return folder / (window_size == platform::window_mode::kScreenSaver ? "Compiled_tour.SCR" : "Compiled_tour.EXE");
 }
 
 std::string default_tour_title(const std::tm& today) {

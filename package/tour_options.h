@@ -23,14 +23,6 @@
 
 namespace tour::package {
 
-// The windows a tour may show (option SIZ).
-namespace window_mode {
-inline constexpr std::int32_t kStandard = 1;
-inline constexpr std::int32_t kFullSize = 2;
-inline constexpr std::int32_t kPlasma = 3;       // full size, a left double-click activates
-inline constexpr std::int32_t kScreenSaver = 4;  // plasma, run as a screen saver (".scr")
-}  // namespace window_mode
-
 static_assert(std::endian::native == std::endian::little,
               "the package records are stored in host order on little-endian machines");
 
@@ -38,7 +30,7 @@ struct TourOptions {
     char N22[22];
     char N18[18];
     std::int32_t MOD;  // quality: 0 Draft, 1 Mixed, 2 High
-    std::int32_t SIZ;  // window_mode: 1 standard, 2 full, 3 plasma, 4 screen saver
+    std::int32_t SIZ;  // platform::window_mode: 1 standard, 2 full, 3 plasma, 4 screen saver
     std::int32_t ZOM;  // zoom item 1..6
     std::int32_t SPD;  // 3 x speed item
     std::int32_t FLS;  // show hot spots

@@ -87,7 +87,7 @@ void TourProject::reset_values() {
     showHotSpots = 1;
     compassOn = 0;
     mode = 1;
-    windowSize = 1;
+    windowSize = platform::window_mode::kStandard;
     speed = 3;
     autoRotate = 3;
     volume = 1000;

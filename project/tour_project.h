@@ -167,7 +167,7 @@ public:
     std::int32_t loadDialogOff = 0;
     std::int32_t viewAngle = 90;   // 90, 85, 80, 75, 70 or 65
     std::int32_t mode = 1;         // 0 Draft, 1 Mixed, 2 High
-    std::int32_t windowSize = 1;   // 1 standard, 2 full, 3 plasma, 4 screen saver
+    std::int32_t windowSize = platform::window_mode::kStandard;  // 1 standard, 2 full, 3 plasma, 4 screen saver
     std::int32_t zoom = 5;         // 1..6: 0.2L .. 1.2L
     std::int32_t speed = 2;        // 1..5: slow .. turbo
     std::int32_t volume = 1000;    // 1000, 800, 600, 400 or 200

@@ -14,9 +14,9 @@
 #include "builder/app/work_with_progress.h"
 #include "builder/builtin_resources.h"
 #include "builder/editing/texts.h"
-#include "package/tour_options.h"
 #include "platform/own_file.h"
 #include "platform/process.h"
+#include "platform/tour_limits.h"
 
 namespace tour::builder {
 
@@ -120,7 +120,7 @@ void BuilderWindow::command_prompt() {
 void BuilderWindow::compile(CompileKind kind) {
     model_.play(Cue::Name);
     model_.stop_sounds();
-    const bool saver = model_.project().windowSize == package::window_mode::kScreenSaver;
+    const bool saver = model_.project().windowSize == platform::window_mode::kScreenSaver;
     const auto chosen = prompts_.choose_save_file(this, qtext(saver ? texts::kSaveTourScr : texts::kSaveTourExe),
                                                   qtext(saver ? texts::kTourFilterScr : texts::kTourFilterExe),
                                                   model_.default_tour_output());

@@ -11,6 +11,7 @@
 #include "package/fixed_text.h"
 #include "package/markers.h"
 #include "package/package_reader.h"
+#include "player/behaviour/object_opening.h"
 
 namespace tour::compiler {
 namespace {
@@ -115,6 +116,37 @@ TEST(Compiler, EveryPayloadReadsBackFromTheWrittenTour) {
         EXPECT_EQ(e.path().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
+// A local web page is copied into "OBJ", where the player opens it; an
+// address, whatever it ends in, is stored as it is and copies nothing.
+TEST(Compiler, ALocalWebPageIsCopiedWhereThePlayerOpensIt) {
+    CompilerFixture f;
+    write_file(f.file("guide.htm"), {'<', 'p', '>'});
+    write_file(f.file("Plan.HTML"), pseudo_random_bytes(44, 300));
+    fs::create_directories(f.media / "pages");
+    auto& objects = f.project.panorama(1).objects;
+    objects[1].file.set((f.media / "pages" / ".." / "guide.htm").string()), objects[1].name.set("Guide");
+    objects[2].file.set(f.file("Plan.HTML").string()), objects[2].name.set("Plan");
+    objects[4].file.set("https://example.org/tour/index.htm"), objects[4].name.set("Site");
+    auto r = f.compile(0);
+    ASSERT_TRUE(r.ok) << r.message.caption << ": " << r.message.text;
+
+    PackageReader tour;
+    ASSERT_EQ(tour.open(f.out / "Tour.exe"), "");
+    const auto& slots = tour.objects().panoramas[0].slots;
+    EXPECT_EQ(slots[4].path, "\\OBJ\\https://example.org/tour/index.htm");
+    EXPECT_FALSE(fs::exists(f.out / "OBJ" / "index.htm"));
+    for (std::size_t k : {1u, 2u}) {
+        const player::ObjectPlan plan =
+            player::plan_object({slots[k].path, slots[k].name, "", "", 0, 0}, f.out, tour.has_object_file());
+        EXPECT_EQ(plan.kind, player::ObjectKind::WebPage) << slots[k].path;
+        EXPECT_EQ(plan.file.parent_path(), f.out / "OBJ");
+        EXPECT_EQ(read_file(plan.file), read_file(f.file(plan.file.filename().string()))) << plan.file;
+    }
+    EXPECT_EQ(r.file_list, (std::vector<std::string>{"Tour.exe", "intro.avi", "Tour.spd", "OBJ\\guide.htm",
+                                                     "OBJ\\Plan.HTML", "OBJ\\film.avi"}));
+    EXPECT_EQ(f.snapshot().size(), 6u);  // Tour.exe, Tour.spd, OBJ and its three files; nothing else
+}
+
 TEST(Compiler, SoundModesPlaceSoundsInsideOrBeside) {
     struct Case {
         int mode;
@@ -214,6 +246,12 @@ TEST(Compiler, FailuresNameTheirCauseAndLeaveTheOldTourIntact) {
          "File not found\r\nMEDIA/door.jpg", "Object Path Error"},
         {"object film", [](CompilerFixture& f) { fs::remove(f.file("film.avi")); },
          "File not found\r\nMEDIA/film.avi", "Object Path Error"},
+        {"object page",
+         [](CompilerFixture& f) {
+             f.project.panorama(3).objects[0].file.set(f.file("gone.htm").string());
+             f.project.panorama(3).objects[0].name.set("Gone");
+         },
+         "File not found\r\nMEDIA/gone.htm", "Object Path Error"},
     };
     for (const auto& c : cases) {
         CompilerFixture f;

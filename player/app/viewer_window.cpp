@@ -30,6 +30,7 @@
 #include "player/behaviour/window_placement.h"
 #include "player/session/info_windows.h"
 #include "player/session/tour_content.h"
+#include "platform/tour_limits.h"
 #include "platform/video/video_widget.h"
 
 namespace tour::player {
@@ -120,7 +121,7 @@ ViewerWindow::ViewerWindow(TourSession& session, const TourSettings& settings, s
     add_status();
     add_sound_controls();
     add_map_controls();
-    fullSize_ = session.tour.windowMode >= 2;
+    fullSize_ = session.tour.windowMode >= platform::window_mode::kFullSize;
     apply_chrome();
 
     connect(view_, &PanoramaWidget::frameRendered, this, [this](const FrameResult& r) {
@@ -300,6 +301,8 @@ void ViewerWindow::place(const WindowChrome& chrome) {
         if (it != places_.end()) it->second->setGeometry(p.rect.x, p.rect.y, p.rect.w, p.rect.h);
     }
     place_mini_map(chrome.rect(chrome_part::kMiniMap));
+    // The slider lies or stands as its place does (the oval's stands).
+    volume_->setOrientation(volume_->width() >= volume_->height() ? Qt::Horizontal : Qt::Vertical);
     // The status block's rows share its height.
     for (QWidget* block : {places_[id::kStatus], places_[chrome_part::kStatusValues]}) {
         const auto rows = block->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
@@ -317,7 +320,8 @@ void ViewerWindow::set_full_size(bool full) {
     fullSize_ = full;
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->size() : QSize(1024, 768);
-    const ViewSize size = view_size(full ? 2 : 1, session_.layout, desktop.width(), desktop.height());
+    const ViewSize size = view_size(full ? platform::window_mode::kFullSize : platform::window_mode::kStandard,
+                                    session_.layout, desktop.width(), desktop.height());
     set_view_size(session_.view.buffers, size.width, size.height);
     // The previous frame has the old size: no cross-fade across the change.
     session_.view.fade.active = false;
@@ -422,8 +426,6 @@ void ViewerWindow::add_sound_controls() {
         if (sound_) sound_->slider_moved(position);
     });
     places_[id::kVolume] = volume_;
-    const ChromeRect r = skin_chrome(session_.layout).rect(id::kVolume);
-    volume_->setOrientation(r.w >= r.h ? Qt::Horizontal : Qt::Vertical);
 }
 
 void ViewerWindow::enable_sound(platform::MediaControl& media, const std::filesystem::path& tourFolder) {

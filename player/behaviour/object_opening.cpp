@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/file_kinds.h"
 #include "platform/web_browser.h"
 #include "player/behaviour/tour_folder.h"
 
@@ -125,7 +126,7 @@ ObjectPlan plan_object(const ObjectSlot& slot, const fs::path& tourFolder, bool 
     if (ext == ".exe") return program_plan(slot, tourFolder, fileName, resolved);
     plan.file = resolved;
     if (ext == ".swf") plan.kind = ObjectKind::Flash;
-    else if (ext == ".htm") plan.kind = ObjectKind::WebPage;
+    else if (platform::is_web_page_file(resolved.string())) plan.kind = ObjectKind::WebPage;
     else if (is_movie_object(ext)) plan.kind = ObjectKind::Video;
     else plan.kind = ObjectKind::Picture;
     return plan;

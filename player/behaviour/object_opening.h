@@ -1,8 +1,8 @@
 // What a click on an object marker opens. The stored path's last four
 // characters choose the kind: ".swf" a Flash movie (which this platform
-// cannot play: a message says so), ".exe" a program, ".htm" a web page,
-// a video ending the video player, a web address the browser, anything
-// else the object's picture. Programs follow three rules: a tour link
+// cannot play: a message says so), ".exe" a program, ".htm" (or ".html")
+// a web page, a video ending the video player, a web address the browser,
+// anything else the object's picture. Programs follow three rules: a tour link
 // (tour and panorama number above 0) starts the program of another
 // installed tour in "..\TOURnn" at that panorama and ends this player; a
 // panorama number alone starts the map program "..\startMAP.exe" and
@@ -35,7 +35,7 @@ enum class ObjectKind {
     Program,     // ".exe" run while the player hides and waits
     TourLink,    // ".exe" of another tour: "..\TOURnn\name" + " " + panorama
     MapProgram,  // ".exe" with panorama > 0 and tour 0: "..\startMAP.exe"
-    WebPage,     // ".htm" beside the tour
+    WebPage,     // ".htm" or ".html" beside the tour
     WebAddress,  // "http://..." or "https://..."
     Video,       // ".mpg", ".avi", ".mov", ".mts", ".mkv", ".mp4", ".flv", ".f4v", ".wmv"
     Picture,     // anything else: the picture in the object file

@@ -1,6 +1,7 @@
 #include "player/behaviour/window_layout.h"
 
 #include "assets/skin_layout.h"
+#include "platform/tour_limits.h"
 
 namespace tour::player {
 
@@ -11,7 +12,7 @@ bool layout_fits_desktop(int layout, int desktopWidth, int desktopHeight) {
 }
 
 ViewSize view_size(int windowMode, int layout, int desktopWidth, int desktopHeight) {
-    if (windowMode <= 1) {
+    if (windowMode <= platform::window_mode::kStandard) {
         static constexpr ViewSize kStandard[] = {{495, 375}, {620, 490}, {500, 380}};
         return kStandard[layout >= 0 && layout <= 2 ? layout : 0];
     }

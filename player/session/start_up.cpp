@@ -6,6 +6,7 @@
 #include <span>
 
 #include "package/loading_word.h"
+#include "platform/tour_limits.h"
 #include "player/behaviour/start_panorama.h"
 #include "player/behaviour/window_layout.h"
 
@@ -25,7 +26,7 @@ Preparation prepare_tour(TourSession& session, const std::filesystem::path& prog
     prep.read = ReadPackage(session, program);
     if (!prep.read.ok()) return prep;
     if (saver) {
-        session.tour.windowMode = package::window_mode::kFullSize;
+        session.tour.windowMode = platform::window_mode::kFullSize;
         session.tour.screenSaver = true;
     }
     if (session.decode) session.skin = session.decode(session.package.skin());

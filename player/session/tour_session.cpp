@@ -6,6 +6,7 @@
 #include "package/companion_files.h"
 #include "package/fixed_text.h"
 #include "player/session/panorama_decoder.h"
+#include "platform/tour_limits.h"
 #include "platform/utf8.h"
 
 namespace tour::player {
@@ -15,7 +16,7 @@ namespace {
 // Plasma and screen-saver tours show the full-size window with flags of
 // their own.
 void apply_window_mode(TourData& tour, std::int32_t siz) {
-    namespace mode = package::window_mode;
+    namespace mode = platform::window_mode;
     tour.windowMode = std::max(siz, mode::kStandard);
     tour.plasma = tour.screenSaver = false;
     if (tour.windowMode == mode::kPlasma) {

@@ -12,6 +12,7 @@
 
 #include "package/hot_spot_table.h"
 #include "package/package_reader.h"
+#include "platform/tour_limits.h"
 #include "player/render/render_frame.h"
 #include "player/render/source_image.h"
 #include "player/session/tour_map_picture.h"
@@ -34,7 +35,7 @@ struct TourData {
     std::vector<package::ListEntry> panoramas;   // names and map points (x = -1000: none)
     std::string titleInfo;                       // the 800 bytes of WTT as stored
     std::string title;                           // " " + TIT, kept to 80 bytes
-    std::int32_t windowMode = 1;                 // SIZ as standard or full size
+    std::int32_t windowMode = platform::window_mode::kStandard;  // SIZ as standard or full size
     bool plasma = false;                         // SIZ plasma or screen saver
     bool screenSaver = false;                    // SIZ screen saver
     std::filesystem::path objectFile;            // empty when the tour has none

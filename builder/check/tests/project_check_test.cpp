@@ -102,9 +102,12 @@ const Fault kFaults[] = {
     {"copied object missing",
      [](TourProject& p, CheckOptions&, const CheckFolder& d) { p.panorama(1).objects[2].file.set(d.file("gone.mp4")); },
      {"error: panorama 1 (pano1): object 2 file not found: {dir}/gone.mp4"}},
-    {"object of a kind the compile does not look for, missing",
+    {"missing web page (the compile copies it)",
      [](TourProject& p, CheckOptions&, const CheckFolder& d) { p.panorama(1).objects[3].file.set(d.file("gone.htm")); },
-     {"error: panorama 1 (pano1): object 3 file not found: {dir}/gone.htm (the compile does not look for this "
+     {"error: panorama 1 (pano1): object 3 file not found: {dir}/gone.htm"}},
+    {"object of a kind the compile does not look for, missing",
+     [](TourProject& p, CheckOptions&, const CheckFolder& d) { p.panorama(1).objects[3].file.set(d.file("gone.txt")); },
+     {"error: panorama 1 (pano1): object 3 file not found: {dir}/gone.txt (the compile does not look for this "
       "kind of file, so the tour would miss it)"}},
     {"object without a name",
      [](TourProject& p, CheckOptions&, const CheckFolder& d) {

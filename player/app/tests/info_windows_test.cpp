@@ -28,6 +28,7 @@
 #include "player/app/help_window.h"
 #include "player/app/owned_windows.h"
 #include "player/app/player_fonts.h"
+#include "player/app/tests/window_fixture.h"
 #include "player/app/viewer_window.h"
 #include "player/behaviour/help_content.h"
 #include "player/session/masks.h"
@@ -42,14 +43,6 @@ namespace {
 namespace fs = std::filesystem;
 using tour::testing::capture_window;
 using tour::testing::keep_screenshot;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "info_windows_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 

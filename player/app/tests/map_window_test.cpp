@@ -8,16 +8,10 @@
 #include <QApplication>
 #include <QTest>
 
+#include "player/app/tests/window_fixture.h"
+
 namespace tour::player {
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "map_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 QImage plan(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);

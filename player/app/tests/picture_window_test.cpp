@@ -14,24 +14,10 @@
 #include <QToolButton>
 
 #include "player/app/picture_window.h"
+#include "player/app/tests/window_fixture.h"
 
 namespace tour::player {
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "object_windows_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-const QString kShots = TOUR_BINARY_DIR "/player/screenshots/";
-
-void keep(const QImage& shot, const char* name) {
-    QDir().mkpath(kShots);
-    shot.save(kShots + name);
-}
 
 // A 3000 x 1000 picture: red on the left, blue on the right, a white
 // frame, so that the window's letterboxing and zoom show.

@@ -17,6 +17,7 @@
 #include "platform/media/sdl_media.h"
 #include "platform/media/tests/disk_output.h"
 #include "platform/video/video_widget.h"
+#include "player/app/tests/window_fixture.h"
 #include "player/app/viewer_window.h"
 #include "player/session/masks.h"
 #include "player/session/panorama_decoder.h"
@@ -27,14 +28,6 @@ namespace tour::player {
 namespace {
 
 namespace fs = std::filesystem;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "player_media_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 std::vector<std::uint8_t> read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

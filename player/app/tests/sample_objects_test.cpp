@@ -17,6 +17,7 @@
 #include "player/app/author_window.h"
 #include "player/app/picture_window.h"
 #include "player/app/tests/sample_program.h"
+#include "player/app/tests/window_fixture.h"
 #include "player/app/viewer_window.h"
 #include "player/session/masks.h"
 #include "player/session/panorama_decoder.h"
@@ -28,21 +29,6 @@ namespace tour::player {
 namespace {
 
 namespace fs = std::filesystem;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "sample_objects_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-const QString kShots = TOUR_BINARY_DIR "/player/screenshots/";
-
-void keep(const QImage& shot, const char* name) {
-    QDir().mkpath(kShots);
-    shot.save(kShots + name);
-}
 
 std::string read_text(const fs::path& file) {
     std::ifstream in(file);

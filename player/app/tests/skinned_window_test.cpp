@@ -1,6 +1,6 @@
 // The player's skinned window under a real X server (Xvfb): the sample
 // tour compiled in a skin of each layout, looked at through screenshots
-// (kept in the build folder's screenshots/), clicked and dragged with real
+// (kept in the build folder's player/screenshots/), clicked and dragged with real
 // pointer events (xdotool) where the X server's part matters: the
 // window's shape and its dragging.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "player/app/map_window.h"
 #include "player/app/skin_face.h"
 #include "player/app/tests/sample_program.h"
+#include "player/app/tests/window_fixture.h"
 #include "player/app/viewer_window.h"
 #include "player/behaviour/player_controls.h"
 #include "player/behaviour/window_chrome.h"
@@ -38,13 +39,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace id = control_id;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "skinned_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 struct SkinnedTour {
     const char* skin;
@@ -162,7 +156,7 @@ TEST(SkinnedWindow, EachSkinIsTheFaceOfItsShapedWindowWithEveryControlInItsPlace
             << "the hall's text";
 
         const QImage shot = tour::testing::capture_window(w);
-        tour::testing::keep_screenshot(shot, (std::string("chrome-") + s.skin).c_str());
+        keep(shot, (std::string("chrome-") + s.skin + ".png").c_str());
         // The face is the skin picture: a spot of the rim between the
         // panels shows the skin's own pixel.
         const QImage face = skin_image(player.session.skin, s.size.width(), s.size.height());
@@ -199,7 +193,7 @@ TEST(SkinnedWindow, AClickOutsideTheOvalReachesTheWindowBelow) {
     w.raise();
     QTest::qWait(200);
     const QImage shot = tour::testing::capture_window(w);
-    tour::testing::keep_screenshot(shot, "chrome-oval-over-a-window");
+    keep(shot, "chrome-oval-over-a-window.png");
 
     // The corner of the window's rectangle lies outside the ellipse.
     xdotool({"mousemove", n(100 + 30), n(100 + 30), "click", "1"});
@@ -357,7 +351,7 @@ TEST(SkinnedWindow, EveryButtonDoesItsCommand) {
     EXPECT_TRUE(w.button(id::kFullSize)->off());
     EXPECT_EQ(w.findChild<QLabel*>("statusWindow")->text(), " 1024x768");
     QTest::qWait(300);
-    tour::testing::keep_screenshot(tour::testing::capture_window(w), "chrome-full-size");
+    keep(tour::testing::capture_window(w), "chrome-full-size.png");
     click(id::kFullSize);
     EXPECT_FALSE(w.full_size());
     EXPECT_EQ(w.size(), QSize(950, 650));

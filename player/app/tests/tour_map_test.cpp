@@ -15,6 +15,7 @@
 #include "player/app/map_painting.h"
 #include "player/app/map_window.h"
 #include "player/app/tests/sample_program.h"
+#include "player/app/tests/window_fixture.h"
 #include "player/app/viewer_window.h"
 #include "player/behaviour/direction_mark.h"
 #include "player/session/masks.h"
@@ -26,21 +27,6 @@ namespace tour::player {
 namespace {
 
 namespace fs = std::filesystem;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "tour_map_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-const QString kShots = TOUR_BINARY_DIR "/player/screenshots/";
-
-void keep(const QImage& shot, const char* name) {
-    QDir().mkpath(kShots);
-    shot.save(kShots + name);
-}
 
 const fs::path kSample = fs::path(TOUR_BINARY_DIR) / "player/map_test_sample";
 

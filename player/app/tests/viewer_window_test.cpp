@@ -18,6 +18,7 @@
 #include "package/package_writer.h"
 #include "platform/atomic_file.h"
 #include "player/app/tests/sample_program.h"
+#include "player/app/tests/window_fixture.h"
 #include "player/app/viewer_window.h"
 #include "player/session/masks.h"
 #include "player/session/panorama_decoder.h"
@@ -29,21 +30,6 @@ namespace tour::player {
 namespace {
 
 namespace fs = std::filesystem;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "viewer_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-const QString kShots = TOUR_BINARY_DIR "/player/screenshots/";
-
-void keep(const QImage& shot, const char* name) {
-    QDir().mkpath(kShots);
-    shot.save(kShots + name);
-}
 
 // The colour of each panorama: red, green, blue, with a brightness that
 // grows towards the right of the picture so that turning shows.

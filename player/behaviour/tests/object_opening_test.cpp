@@ -160,8 +160,11 @@ TEST(OpenObject, APageBesideTheTourOpensInTheBrowserWhenItExists) {
     const fs::path dir = fs::temp_directory_path() / ("object_page_test_" + std::to_string(::getpid()));
     fs::create_directories(dir / "OBJ");
     std::ofstream(dir / "OBJ" / "page.htm") << "<p>page</p>";
+    std::ofstream(dir / "OBJ" / "Plan.HTML") << "<p>plan</p>";
     EXPECT_EQ(open(slot("\\OBJ\\page.htm", " Guide "), {}, dir),
               Calls{"web " + (dir / "OBJ" / "page.htm").string() + " \"Guide\""});
+    EXPECT_EQ(open(slot("\\OBJ\\Plan.HTML", "Plan"), {}, dir),
+              Calls{"web " + (dir / "OBJ" / "Plan.HTML").string() + " \"Plan\""});
     EXPECT_EQ(open(slot("\\OBJ\\gone.htm"), {}, dir), Calls{});
     fs::remove_all(dir);
 }
