@@ -18,10 +18,8 @@ bool is_blank(std::string_view s) {
 // Object files that are copied into the tour's "OBJ" folder: the player
 // opens them there.
 bool is_copied_object(std::string_view path) {
-    for (std::string_view ext : {".avi", ".swf", ".exe", ".mts", ".flv", ".f4v", ".wmv", ".mkv",
-                                 ".mov", ".mp4", ".mpg"})
-        if (ends_with_nocase(path, ext)) return true;
-    return platform::is_web_page_file(path);
+    return platform::is_movie_file(path) || ends_with_nocase(path, ".swf") || ends_with_nocase(path, ".exe") ||
+           platform::is_web_page_file(path);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace tour::platform {
 
@@ -15,6 +16,11 @@ bool ends_with_nocase(std::string_view name, std::string_view suffix) {
     if (name.size() < suffix.size()) return false;
     return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
                       [](char a, char b) { return lower(a) == lower(b); });
+}
+
+bool is_movie_file(std::string_view name) {
+    return std::any_of(std::begin(kMovieEndings), std::end(kMovieEndings),
+                       [&](std::string_view ending) { return ends_with_nocase(name, ending); });
 }
 
 bool is_web_page_file(std::string_view name) {

@@ -47,10 +47,15 @@ int exec_error(int report) {
     return n == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
-}  // namespace
+enum class Waiting { kUntilEnded, kDetached };
 
-std::string run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& folder) {
+// Starts `program` and reports whether its exec succeeded: the exec's
+// failure comes back through a pipe that a successful exec closes. A
+// detached program is started by a middle process that ends at once, so
+// the program is nobody's child to wait for; otherwise the starter waits
+// until the program has ended.
+std::string start(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  const std::filesystem::path& folder, Waiting waiting) {
     const std::string path = program.string();
     if (path.empty()) return "no program to start";
     std::vector<std::string> words{path};
@@ -69,11 +74,21 @@ std::string run_and_wait(const std::filesystem::path& program, const std::vector
     }
     if (child == 0) {
         ::close(report[0]);
+        if (waiting == Waiting::kDetached) {
+            ::setsid();
+            pid_t grandchild = ::fork();
+            if (grandchild < 0) {
+                int e = errno;
+                (void)!::write(report[1], &e, sizeof e);
+            }
+            if (grandchild != 0) ::_exit(0);
+        }
         exec_or_report(path.c_str(), argv.data(), where.empty() ? nullptr : where.c_str(), report[1]);
     }
     ::close(report[1]);
     const int error = exec_error(report[0]);
     ::close(report[0]);
+    // The program itself, or the middle process that has already ended.
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
@@ -81,46 +96,16 @@ std::string run_and_wait(const std::filesystem::path& program, const std::vector
     return {};
 }
 
+}  // namespace
+
+std::string run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                         const std::filesystem::path& folder) {
+    return start(program, arguments, folder, Waiting::kUntilEnded);
+}
+
 std::string start_detached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                            const std::filesystem::path& folder) {
-    const std::string path = program.string();
-    if (path.empty()) return "no program to start";
-    std::vector<std::string> words{path};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv = argument_vector(words);
-    const std::string where = folder.string();
-
-    // The exec's failure comes back through a pipe that a successful exec
-    // closes; the middle process ends at once, so the program is nobody's
-    // child to wait for.
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return std::strerror(errno);
-    pid_t middle = ::fork();
-    if (middle < 0) {
-        int e = errno;
-        ::close(report[0]);
-        ::close(report[1]);
-        return std::strerror(e);
-    }
-    if (middle == 0) {
-        ::close(report[0]);
-        ::setsid();
-        pid_t child = ::fork();
-        if (child == 0) exec_or_report(path.c_str(), argv.data(), where.empty() ? nullptr : where.c_str(), report[1]);
-        if (child < 0) {
-            int e = errno;
-            (void)!::write(report[1], &e, sizeof e);
-        }
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    int status = 0;
-    while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-    }
-    const int error = exec_error(report[0]);
-    ::close(report[0]);
-    if (error != 0) return path + ": " + std::strerror(error);
-    return {};
+    return start(program, arguments, folder, Waiting::kDetached);
 }
 
 std::filesystem::path sibling_program(std::string_view name) { return own_folder() / std::string(name); }

@@ -1,11 +1,10 @@
 #include "webexport/export_plan.h"
 
-#include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
 #include <system_error>
 
+#include "platform/file_kinds.h"
 #include "project/fixed_text.h"
 #include "project/stored_path.h"
 
@@ -19,10 +18,6 @@ std::string lower(std::string_view s) {
     std::string out(s);
     for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-bool ends_with_nocase(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && lower(s.substr(s.size() - suffix.size())) == suffix;
 }
 
 bool is_file(const fs::path& p) {
@@ -60,9 +55,7 @@ std::optional<ObjectEntry> object_entry(const project::TourObject& object, int p
 }  // namespace
 
 bool is_copied_object_extension(std::string_view extension) {
-    constexpr std::array<std::string_view, 12> kCopied = {".jpg", ".avi", ".mpg", ".flv", ".f4v", ".mov",
-                                                          ".mp4", ".mkv", ".wmv", ".mts", ".swf", ".htm"};
-    return std::find(kCopied.begin(), kCopied.end(), extension) != kCopied.end();
+    return extension == ".jpg" || extension == ".swf" || extension == ".htm" || platform::is_movie_file(extension);
 }
 
 ExportPlan plan_export(const project::TourProject& project, const fs::path& project_folder) {
@@ -85,7 +78,7 @@ ExportPlan plan_export(const project::TourProject& project, const fs::path& proj
     }
     for (const auto& sound : project.backgroundSounds()) {
         const fs::path file = project::native_path(sound.str(), project_folder);
-        if (ends_with_nocase(sound.str(), ".mp3") && is_file(file)) plan.background_sounds.push_back(file);
+        if (platform::ends_with_nocase(sound.str(), ".mp3") && is_file(file)) plan.background_sounds.push_back(file);
     }
     if (!project.mapImageFile.empty()) {
         const fs::path map = project::native_path(project.mapImageFile.str(), project_folder);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/file_kinds.h"
 #include "platform/open_beneath.h"
 
 namespace tour::webexport {
@@ -46,13 +47,6 @@ void send_status(int client, int code, std::string_view reason) {
                              "\r\nConnection: close\r\n\r\n";
     send_all(client, head.data(), head.size());
     send_all(client, body.data(), body.size());
-}
-
-bool ends_with_nocase(std::string_view s, std::string_view suffix) {
-    if (s.size() < suffix.size()) return false;
-    for (std::size_t i = 0; i < suffix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
-    return true;
 }
 
 }  // namespace
@@ -106,7 +100,7 @@ std::string_view content_type(std::string_view name) {
         {".mov", "video/quicktime"},   {".ico", "image/x-icon"},     {".svg", "image/svg+xml"},
     };
     for (const auto& t : kTypes)
-        if (ends_with_nocase(name, t.ext)) return t.type;
+        if (platform::ends_with_nocase(name, t.ext)) return t.type;
     return "application/octet-stream";
 }
 

@@ -1,9 +1,9 @@
 #include "builder/editing/media_kinds.h"
 
 #include <algorithm>
-#include <span>
 
 #include "builder/editing/folder_lists.h"
+#include "platform/file_kinds.h"
 #include "project/stored_path.h"
 
 namespace tour::builder {
@@ -12,16 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ends_with_any(std::string_view name, std::span<const std::string_view> endings) {
-    return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return ends_with_nocase(name, e); });
-}
-
 }  // namespace
 
 ObjectKind object_kind(std::string_view path) {
     if (project::is_web_link(path)) return ObjectKind::WebLink;
     if (is_jpeg_name(path)) return ObjectKind::Picture;
-    if (ends_with_any(path, kMovieEndings)) return ObjectKind::Video;
+    if (platform::is_movie_file(path)) return ObjectKind::Video;
     if (ends_with_nocase(path, ".swf")) return ObjectKind::Flash;
     if (ends_with_nocase(path, ".htm")) return ObjectKind::WebPage;
     if (ends_with_nocase(path, ".exe")) return ObjectKind::Program;
@@ -33,12 +29,11 @@ bool is_object_file_name(std::string_view name) {
     return kind != ObjectKind::None && kind != ObjectKind::WebLink;
 }
 
-bool is_movie_name(std::string_view name) { return ends_with_any(name, kMovieEndings); }
-
 std::vector<std::string> list_movie_files(const fs::path& folder) {
-    const std::vector<std::string> all = list_matching_files(folder, [](const std::string& n) { return is_movie_name(n); });
+    const std::vector<std::string> all =
+        list_matching_files(folder, [](const std::string& n) { return platform::is_movie_file(n); });
     std::vector<std::string> names;
-    for (std::string_view ending : kMovieEndings)
+    for (std::string_view ending : platform::kMovieEndings)
         for (const auto& name : all)
             if (ends_with_nocase(name, ending) && names.size() < kMaxFolderEntries) names.push_back(name);
     return names;

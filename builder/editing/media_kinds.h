@@ -26,13 +26,9 @@ ObjectKind object_kind(std::string_view path);
 // True for a file name the object editor lists: any kind but an address.
 bool is_object_file_name(std::string_view name);
 
-// The endings of movies, in the order the panorama movie dialog lists them.
-inline constexpr std::string_view kMovieEndings[] = {".avi", ".mpg", ".flv", ".f4v", ".mov",
-                                                      ".mts", ".mp4", ".wmv", ".mkv"};
-bool is_movie_name(std::string_view name);
-
-// The movies of `folder`: those ending in ".avi" first, then ".mpg", and
-// so on in the order above; each group sorted without regard to case.
+// The movies of `folder` (platform::is_movie_file): those ending in ".avi"
+// first, then ".mpg", and so on in the order of platform::kMovieEndings;
+// each group sorted without regard to case.
 std::vector<std::string> list_movie_files(const std::filesystem::path& folder);
 
 // The object files of `folder` (is_object_file_name), sorted without

@@ -21,5 +21,12 @@ TEST(FileKinds, WebPagesEndInHtmOrHtml) {
         EXPECT_FALSE(is_web_page_file(name)) << name;
 }
 
+TEST(FileKinds, MoviesByTheirEnding) {
+    for (const char* name : {"a.mpg", "B.AVI", "c.mov", "d.mp4", "e.mts", "f.mkv", "g.wmv", "h.flv", "i.F4V"})
+        EXPECT_TRUE(is_movie_file(name)) << name;
+    for (const char* name : {"a.jpg", "mp4", "", "x.html", "film.mp4 ", "intro.swf", "run.exe", "a.mpeg"})
+        EXPECT_FALSE(is_movie_file(name)) << name;
+}
+
 }  // namespace
 }  // namespace tour::platform

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -73,6 +74,34 @@ TEST(RunAndWait, ReturnsWhenTheProgramHasEndedAndLeavesNoChild) {
     EXPECT_NE(run_and_wait(dir / "record.sh"), "");
     EXPECT_NE(run_and_wait(dir / "none.exe"), "");
     EXPECT_NE(run_and_wait("/bin/true", {}, dir / "no-folder"), "");
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    fs::remove_all(dir);
+}
+
+// Both ways of starting say why a program could not start, in the same
+// words, and leave no child behind.
+TEST(Process, BothWaysReportWhyAProgramCouldNotStart) {
+    const fs::path dir = fs::temp_directory_path() / ("process_fail_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "plain.sh") << "#!/bin/sh\n";
+    fs::permissions(dir / "plain.sh", fs::perms::owner_read | fs::perms::owner_write);
+    struct Case {
+        std::string program;
+        fs::path folder;
+        std::string reason;
+    };
+    const std::string missing = std::strerror(ENOENT);
+    const Case cases[] = {
+        {"/no/such/program", {}, "/no/such/program: " + missing},
+        {(dir / "plain.sh").string(), {}, (dir / "plain.sh").string() + ": " + std::strerror(EACCES)},
+        {"/bin/sh", dir / "no-folder", "/bin/sh: " + missing},
+        {"no-such-program-in-path-at-all", {}, "no-such-program-in-path-at-all: " + missing},
+        {"", {}, "no program to start"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(start_detached(c.program, {}, c.folder), c.reason) << "detached " << c.program;
+        EXPECT_EQ(run_and_wait(c.program, {}, c.folder), c.reason) << "waiting " << c.program;
+    }
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     fs::remove_all(dir);
 }

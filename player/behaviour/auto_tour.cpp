@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string>
 
+#include "platform/file_kinds.h"
+
 namespace tour::player {
 
 namespace {
@@ -87,7 +89,7 @@ std::optional<int> AutoTour::object_reached(const TourScene& scene, NavigationSt
     const int centre = g.viewWidth / 2;
     for (int j = 0; j < kObjectCount; ++j) {
         const ObjectMarker& m = scene.content.objects[j];
-        if (m.name.empty() || !is_movie_object(m.path)) continue;
+        if (m.name.empty() || !platform::is_movie_file(m.path)) continue;
         const Square sq = marker_square(m, g.pictureWidth, g.pictureHeight);
         const ViewPoint v = project_to_view(scene.view, g, sq.centre_column(), sq.centre_row());
         const unsigned bit = 1u << j;

@@ -1,7 +1,6 @@
 #include "player/behaviour/object_opening.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdio>
 #include <utility>
@@ -93,13 +92,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
-bool is_movie_object(std::string_view path) {
-    static constexpr std::array<std::string_view, 9> kEndings{
-        ".mpg", ".avi", ".mov", ".mp4", ".mts", ".mkv", ".wmv", ".flv", ".f4v"};
-    const std::string end = ending(path);
-    return std::find(kEndings.begin(), kEndings.end(), end) != kEndings.end();
-}
-
 bool lies_outside(const fs::path& file, const fs::path& folder) {
     std::error_code ec;
     const fs::path base = fs::weakly_canonical(fs::absolute(folder, ec), ec).lexically_normal();
@@ -127,7 +119,7 @@ ObjectPlan plan_object(const ObjectSlot& slot, const fs::path& tourFolder, bool 
     plan.file = resolved;
     if (ext == ".swf") plan.kind = ObjectKind::Flash;
     else if (platform::is_web_page_file(resolved.string())) plan.kind = ObjectKind::WebPage;
-    else if (is_movie_object(ext)) plan.kind = ObjectKind::Video;
+    else if (platform::is_movie_file(ext)) plan.kind = ObjectKind::Video;
     else plan.kind = ObjectKind::Picture;
     return plan;
 }

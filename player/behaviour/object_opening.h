@@ -37,7 +37,7 @@ enum class ObjectKind {
     MapProgram,  // ".exe" with panorama > 0 and tour 0: "..\startMAP.exe"
     WebPage,     // ".htm" or ".html" beside the tour
     WebAddress,  // "http://..." or "https://..."
-    Video,       // ".mpg", ".avi", ".mov", ".mts", ".mkv", ".mp4", ".flv", ".f4v", ".wmv"
+    Video,       // a movie ending (platform::is_movie_file)
     Picture,     // anything else: the picture in the object file
 };
 
@@ -61,9 +61,6 @@ inline constexpr const char* kMapProgram = "startMAP.exe";
 
 // Text trimmed of zero bytes and blanks at both ends.
 std::string trimmed(std::string_view text);
-
-// True for the endings that play as a video (compared without regard to case).
-bool is_movie_object(std::string_view path);
 
 // True when `file` does not lie inside `folder` (after "." and ".." and,
 // where they exist on disk, links are resolved).

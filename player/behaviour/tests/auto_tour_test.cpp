@@ -170,11 +170,5 @@ TEST(AutoTour, TimeInAMovieObjectDoesNotShortenTheStay) {
     EXPECT_LE(h.jumps[1].at - h.jumps[0].at, 44.0);
 }
 
-TEST(AutoTour, MovieObjectEndings) {
-    for (const char* p : {"a.mpg", "B.AVI", "c.mov", "d.mp4", "e.mts", "f.mkv", "g.wmv", "h.flv", "i.F4V"})
-        EXPECT_TRUE(is_movie_object(p)) << p;
-    for (const char* p : {"a.jpg", "mp4", "", "x.html", "film.mp4 "}) EXPECT_FALSE(is_movie_object(p)) << p;
-}
-
 }  // namespace
 }  // namespace tour::player
