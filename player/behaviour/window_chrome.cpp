@@ -57,8 +57,9 @@ void place_title(ChromeRect t, std::vector<ChromePlace>& out) {
     const int name = strip.w * 62 / 100;
     out.push_back({id::kVideo, {t.x + 4, t.y + 2, side, side}});
     out.push_back({id::kTitle, strip});
-    out.push_back({chrome_part::kPanoramaStatus, {strip.x + 10, strip.y, name - 10, strip.h}});
-    out.push_back({chrome_part::kTourStatus, {strip.x + name, strip.y, strip.w - name - 8, strip.h}});
+    // The texts keep clear of the rivets at the strip's two ends.
+    out.push_back({chrome_part::kPanoramaStatus, {strip.x + 18, strip.y, name - 18, strip.h}});
+    out.push_back({chrome_part::kTourStatus, {strip.x + name, strip.y, strip.w - name - 18, strip.h}});
 }
 
 // Help and author at the left end, minimise, full size and exit at the right.
