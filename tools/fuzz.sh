@@ -15,12 +15,13 @@
 #
 # Environment: FUZZ_JOBS targets at a time (default 1), FUZZ_NICE the
 # niceness of the runs (default 0), FUZZ_BUILD the build folder (default
-# build-asan), FUZZ_ARGS more libFuzzer options (e.g. -use_value_profile=1).
+# build-asan), FUZZ_ARGS more libFuzzer options (e.g. -use_value_profile=1),
+# FUZZ_TMPDIR the targets' scratch folder (default /dev/shm when writable).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
 }
 case "${1:-}" in
   -h|--help) usage; exit 0 ;;
@@ -39,6 +40,12 @@ build=${FUZZ_BUILD:-build-asan}
 work_root=${FUZZ_DIR:-$HOME/.cache/tour-fuzz}
 jobs=${FUZZ_JOBS:-1}
 niceness=${FUZZ_NICE:-0}
+# The installer's and the export's targets write scratch files; in memory,
+# waiting for the disk does not eat into the run.
+if [[ -z "${FUZZ_TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then
+  FUZZ_TMPDIR=/dev/shm
+fi
+[[ -n "${FUZZ_TMPDIR:-}" ]] && export TMPDIR=$FUZZ_TMPDIR
 
 # The fuzz build, configured as tools/test.sh configures it.
 if [[ ! -f "$build/CMakeCache.txt" ]]; then

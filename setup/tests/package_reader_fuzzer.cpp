@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const struct Scratch {
         std::filesystem::path path;
         Scratch() {
-            char pattern[] = "/tmp/setup-fuzz-XXXXXX";
-            path = ::mkdtemp(pattern);
+            std::string pattern = (std::filesystem::temp_directory_path() / "setup-fuzz-XXXXXX").string();
+            path = ::mkdtemp(pattern.data());
         }
         ~Scratch() {
             std::error_code ec;

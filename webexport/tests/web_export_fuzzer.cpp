@@ -27,8 +27,8 @@ const std::filesystem::path& project_folder() {
     static const struct Folder {
         std::filesystem::path path;
         Folder() {
-            char pattern[] = "/tmp/web-export-fuzz-XXXXXX";
-            path = ::mkdtemp(pattern);
+            std::string pattern = (std::filesystem::temp_directory_path() / "web-export-fuzz-XXXXXX").string();
+            path = ::mkdtemp(pattern.data());
             for (const char* name : {"QLF/hall.jpg", "QLF/garden.jpg", "WAV/birds.wav", "WAV/birds.mp3",
                                      "OBJ/poster.jpg", "OBJ/film.mp4", "OBJ/page.htm", "OBJ/tour.exe",
                                      "BGSOUND/music.mp3", "BGSOUND/music.wav", "MAP/map.jpg", "AVI/film.avi"}) {
