@@ -1,7 +1,5 @@
 #include "builder/editing/media_kinds.h"
 
-#include <algorithm>
-
 #include "builder/editing/folder_lists.h"
 #include "platform/file_kinds.h"
 #include "project/stored_path.h"
@@ -9,10 +7,6 @@
 namespace tour::builder {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-}  // namespace
 
 ObjectKind object_kind(std::string_view path) {
     if (project::is_web_link(path)) return ObjectKind::WebLink;
